@@ -1,0 +1,40 @@
+#pragma once
+// Text helpers shared by the whole core. Text is UTF-16 (std::u16string); UTF-8
+// appears only at the edges (file names, standard output, tests).
+//
+// Case: every comparison "without regard to case" in the system goes through
+// FoldCase, so names, parameters and variables agree on what is equal. Folding
+// never depends on the C locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Text {
+
+std::string ToUtf8(std::u16string_view text);        // lone surrogates become U+FFFD
+std::u16string FromUtf8(std::string_view text);      // bad sequences become U+FFFD
+
+// The lower-case partner of a letter (ASCII and Latin-1), or the code itself.
+char16_t FoldCase(char16_t c);
+// The upper-case partner of a letter (ASCII and Latin-1), or the code itself.
+char16_t UpperCase(char16_t c);
+
+std::u16string Fold(std::u16string_view text);
+std::u16string Upper(std::u16string_view text);
+std::u16string Lower(std::u16string_view text);
+
+// Equality without regard to case.
+bool EqualNoCase(std::u16string_view a, std::u16string_view b);
+
+// The one collation of names (see note [name collation] in Text.cpp):
+// negative, 0 or positive as a sorts before, with or after b.
+int CompareNames(std::u16string_view a, std::u16string_view b);
+inline bool NameLess(std::u16string_view a, std::u16string_view b) { return CompareNames(a, b) < 0; }
+
+std::u16string FromInt(std::int64_t value);
+
+// Blanks (spaces and tabs) removed at both ends.
+std::u16string Trim(std::u16string_view text);
+
+}  // namespace Text
