@@ -23,9 +23,21 @@ std::u16string SampleText() {
   return text;
 }
 
+// The sample files, removed when the run ends.
+struct SampleFiles {
+  std::u16string names[2];
+  ~SampleFiles() {
+    std::error_code ec;
+    for (const auto& name : names) {
+      if (!name.empty()) std::filesystem::remove(Text::ToUtf8(name), ec);
+    }
+  }
+};
+
 // A 10 MB sample file in the temporary folder, written once per run.
 const std::u16string& SampleFile(bool utf16) {
-  static std::u16string names[2];
+  static SampleFiles files;
+  auto& names = files.names;
   std::u16string& name = names[utf16 ? 1 : 0];
   if (!name.empty()) return name;
   const auto path = std::filesystem::temp_directory_path() / (utf16 ? "vorn-bench-utf16.txt" : "vorn-bench-8bit.txt");
