@@ -1,0 +1,74 @@
+#pragma once
+// Lookup tables the engine derives from its live tables for parsing; see note
+// [derived tables] in VORNParser_Scan.cpp.
+
+#include <climits>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct EngineTables {
+  struct Fingerprint {
+    std::int64_t symbols = -1, rules = 0, charSets = 0, dfa = 0, lalr = 0, edges = 0, actions = 0;
+    bool operator==(const Fingerprint&) const = default;
+  };
+  struct Range {
+    std::int32_t first, last;
+  };
+  struct HighEdge {
+    std::int32_t set;     // position in setRanges
+    std::int32_t target;  // -1: the edge leads nowhere (a damaged target)
+  };
+  static constexpr std::int32_t kNoAction = INT32_MIN;
+  struct Action {
+    std::int32_t code = kNoAction;  // the LRActionCode (any code but kNoAction)
+    std::int32_t value = 0;
+  };
+
+  std::uint64_t version = 0;
+  Fingerprint fingerprint;
+
+  // Tokenizer.
+  std::int32_t dfaCount = 0;
+  std::vector<std::int32_t> low;     // [state * 256 + code]: target, or -1
+  std::vector<std::int32_t> accept;  // [state]: accepted symbol position, or -1
+  std::vector<std::vector<HighEdge>> high;         // [state]: edges with codes above 255, in order
+  std::vector<std::vector<Range>> setRanges;       // [set]: runs of its codes above 255
+
+  std::int32_t HighTarget(std::int32_t state, std::int32_t code) const {
+    for (const HighEdge& edge : high[static_cast<std::size_t>(state)]) {
+      const auto& runs = setRanges[static_cast<std::size_t>(edge.set)];
+      std::size_t lo = 0, hi = runs.size();
+      while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (runs[mid].last < code) lo = mid + 1;
+        else hi = mid;
+      }
+      if (lo < runs.size() && runs[lo].first <= code) return edge.target;
+    }
+    return -1;
+  }
+
+  // Parser: the first action of each state for each symbol position.
+  std::int32_t lalrCount = 0;
+  std::int32_t width = 0;       // dense rows cover symbol positions 0 to width - 1
+  std::vector<Action> dense;    // [state * width + symbol]
+  std::vector<std::vector<std::pair<std::int32_t, Action>>> sparse;  // [state]: other keys, sorted
+
+  const Action* Find(std::int32_t state, std::int32_t key) const {
+    if (state < 0 || state >= lalrCount) return nullptr;
+    if (key >= 0 && key < width) {
+      const Action& a = dense[static_cast<std::size_t>(state) * static_cast<std::size_t>(width) +
+                              static_cast<std::size_t>(key)];
+      return a.code != kNoAction ? &a : nullptr;
+    }
+    const auto& row = sparse[static_cast<std::size_t>(state)];
+    std::size_t lo = 0, hi = row.size();
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (row[mid].first < key) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo < row.size() && row[lo].first == key ? &row[lo].second : nullptr;
+  }
+};
