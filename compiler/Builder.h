@@ -27,6 +27,7 @@
 #include "engine/Report.h"
 #include "engine/Rule.h"
 #include "engine/Symbol.h"
+#include "engine/VariableList.h"
 
 // The sub-step of the running build, in Builder::BuildPhase().
 enum BuildPhase : std::int32_t {
@@ -46,6 +47,7 @@ namespace Builder {
 
 struct BuilderState {
   FACharacterSetList CharacterSets;
+  VariableList GrammarParameters;  // the nine parameters, from DefineParameters
   // Progress, written before each yield of a build step; read by the timer.
   std::int32_t BuildPhase = BuildPhaseNone;
   std::u16string ProgressText;       // phases 5 and 8: the item being processed
@@ -63,6 +65,7 @@ BuilderState& State();
 void Reset();
 
 FACharacterSetList& CharacterSets();
+VariableList& GrammarParameters();
 std::int32_t& BuildPhase();
 std::u16string& ProgressText();
 std::int32_t& ProgressCounter();
@@ -71,6 +74,32 @@ std::int32_t& ProgressAnalyzed();
 // True once a table of the model has hit the table file's limit since the last
 // Clear; the reader may stop reading then, nothing more can be added.
 bool TableLimitReached();
+
+// --- Grammar definitions ----------------------------------------------------
+// The symbol and rule tables are those of ParserBase::GrammarTables(). When a
+// table is full the error naming its limit is logged once and nothing is
+// added; the operations then answer as if they had succeeded (False always
+// means a duplicate).
+
+// Creates the nine grammar parameters with empty values and their
+// descriptions (names already present are kept).
+void DefineParameters();
+// The symbol equal to theSymbol (name without regard to case, and kind) that
+// stands in the table; theSymbol itself when it was appended. An existing
+// symbol without a definition takes theSymbol's.
+SymbolPtr AddSymbol(SymbolPtr theSymbol);
+// AddSymbol of a new symbol: name with blanks trimmed, kind, definition.
+SymbolPtr NewSymbol(std::u16string_view name, std::int32_t kind, std::shared_ptr<RegExp> definition = nullptr);
+// Appends a virtual terminal (blanks trimmed) unless a terminal of that name
+// exists; False then.
+bool AddVirtualTerminal(std::u16string_view name);
+// Defines the terminal named name (as given); False when it is virtual or
+// already has a definition. A terminal used before gets the definition.
+bool DefineTerminal(std::u16string_view name, std::shared_ptr<RegExp> definition);
+// Appends theRule unless an equal rule exists (False then).
+bool AddRule(RulePtr theRule);
+// Some rule has a head equal to theSymbol.
+bool HasRulesFor(const Symbol& theSymbol);
 
 // --- Character sets ---------------------------------------------------------
 
@@ -101,5 +130,47 @@ std::shared_ptr<RegExp> NewSingleItemRegExp(std::u16string_view text, SetItemTyp
 // The names of the symbols at the positions in symbols, ascending, joined by
 // two blanks.
 std::u16string LookaheadText(const NumberSet& symbols);
+
+// --- Grammar analysis -------------------------------------------------------
+
+// The first build step: Clear, read the text (Grammar::DoParse), then
+// CompleteAnalysis. Every problem goes to the build log.
+void AnalyzeGrammar(std::u16string_view grammarText);
+// The part of AnalyzeGrammar after the reading: implicit declarations,
+// parameter checks, parameters copied into the engine, the terminal count,
+// the checks and the success entry; BuildPhase becomes GrammarAnalyzed. The
+// step ends early when a table reached its limit while reading.
+void CompleteAnalysis();
+// Resets the build: the predefined sets alone, an empty log, empty engine
+// tables (start symbol -1, initial states 0), empty parameter values, and the
+// symbols EOF and Error.
+void Clear();
+void DoImplicitDeclarations();
+// Gives the terminal named name the kind; its index, or -1.
+std::int32_t SetSpecialKind(std::u16string_view name, std::int32_t kind);
+// The first symbol with this name (not trimmed, without regard to case) and
+// kind; -1 when none.
+std::int32_t FindSymbol(std::u16string_view name, std::int32_t kind);
+// By kind group (KindSortRank), then by name (Text::CompareNames): -1, 0, 1.
+int CompareSymbols(const Symbol& a, const Symbol& b);
+// End and Error 1, Whitespace 2, comments 3, Terminal 4, Nonterminal 5, else 0.
+int KindSortRank(std::int32_t kind);
+// Sorts the symbol table and numbers symbols and rules by position.
+void SortSymbols();
+// The four checks below, in order, each while no error is logged.
+void CheckGrammar();
+void CheckIllegalSymbols();
+void CheckUndefinedRules();
+void CheckUnusedSymbols();
+void CheckRecursiveRules();
+// Flags every symbol reachable through the rules of the nonterminal at
+// index: the nonterminals with rules and the terminals in their bodies.
+// reached is indexed by TableIndex; indexes outside it are ignored.
+void MarkReachable(std::vector<bool>& reached, std::int32_t index);
+bool HasErrors();
+bool HasWarnings();
+// Replaces every automatic priority (-1) of a DFA symbol's definition by 0,
+// or 10001 for a variable-length alternative, and logs such symbols.
+void SetTerminalPriorities();
 
 }  // namespace Builder

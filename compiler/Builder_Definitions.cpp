@@ -1,0 +1,119 @@
+// The grammar definitions of the Builder module: parameters, symbols and
+// rules, entered into the tables of ParserBase::GrammarTables().
+
+#include "compiler/Builder.h"
+#include "compiler/Builder_internal.h"
+#include "engine/Limits.h"
+#include "engine/Text.h"
+#include "engine/VORNParser.h"
+
+namespace Builder {
+
+namespace {
+
+struct ParameterDefinition {
+  const char16_t* name;
+  const char16_t* description;
+};
+
+constexpr ParameterDefinition kParameters[] = {
+    {u"Name", u"The name of the grammar."},
+    {u"Version", u"The version of the grammar. \u00A0 This can contain any alphanumeric string."},
+    {u"Author", u"The author(s) who wrote the grammar."},
+    {u"About", u"A short description of the grammar."},
+    {u"Start Symbol",
+     u"The starting symbol in the grammar. An 'accepted' grammar will reduce to this nonterminal."},
+    {u"Auto Whitespace",
+     u"This parameter is set to 'True' by default, but can be changed to 'False'. When 'False', the system "
+     u"will not automatically create a whitespace terminal unless it is manually defined."},
+    {u"Character Mapping",
+     u"This parameter controls whether the Builder will create additional set entries for ANSI-Unicode "
+     u"character mapping."},
+    {u"Case Sensitive",
+     u"When this parameter is set 'True', the system will construct case sensitive tokenizer tables"},
+    {u"Virtual Terminals",
+     u"Virtual Terminals are added to the symbol table, but not recognized by the tokenizer."},
+};
+
+// True when the symbol table has room for one more; logs the limit otherwise.
+bool SymbolTableHasRoom() {
+  if (ParserBase::GrammarTables().SymbolTableCount() < kMaxSymbols) return true;
+  internal::LogTableLimit(State().SymbolLimitReached, u"The symbol table would exceed the limit of 32767 symbols");
+  return false;
+}
+
+}  // namespace
+
+VariableList& GrammarParameters() { return State().GrammarParameters; }
+
+void DefineParameters() {
+  for (const auto& p : kParameters) GrammarParameters().Add(p.name, std::u16string(), p.description);
+}
+
+SymbolPtr AddSymbol(SymbolPtr theSymbol) {
+  if (!theSymbol) return nullptr;
+  SymbolList& table = ParserBase::GrammarTables().SymbolTable();
+  const std::int32_t index = table.MemberIndex(*theSymbol);
+  if (index < 0) {
+    if (SymbolTableHasRoom()) table.Add(theSymbol);
+    return theSymbol;
+  }
+  SymbolPtr existing = table.Member(index);
+  if (!existing->Definition()) existing->SetDefinition(theSymbol->Definition());
+  return existing;
+}
+
+SymbolPtr NewSymbol(std::u16string_view name, std::int32_t kind, std::shared_ptr<RegExp> definition) {
+  auto symbol = std::make_shared<Symbol>(Text::Trim(name), kind);
+  symbol->SetDefinition(std::move(definition));
+  return AddSymbol(std::move(symbol));
+}
+
+bool AddVirtualTerminal(std::u16string_view name) {
+  auto symbol = std::make_shared<Symbol>(Text::Trim(name), SymbolKindTerminal);
+  symbol->SetIsVirtual(true);
+  SymbolList& table = ParserBase::GrammarTables().SymbolTable();
+  if (table.MemberIndex(*symbol) >= 0) return false;
+  if (SymbolTableHasRoom()) table.Add(std::move(symbol));
+  return true;
+}
+
+bool DefineTerminal(std::u16string_view name, std::shared_ptr<RegExp> definition) {
+  auto symbol = std::make_shared<Symbol>(std::u16string(name), SymbolKindTerminal);
+  symbol->SetDefinition(std::move(definition));
+  const SymbolList& table = ParserBase::GrammarTables().SymbolTable();
+  if (const SymbolPtr existing = table.Member(table.MemberIndex(*symbol))) {
+    if (existing->IsVirtual() || existing->Definition()) return false;
+  }
+  AddSymbol(std::move(symbol));
+  return true;
+}
+
+bool AddRule(RulePtr theRule) {
+  if (!theRule) return false;
+  RuleList& rules = ParserBase::GrammarTables().RuleTable();
+  for (const RulePtr& rule : rules) {
+    if (rule && rule->IsEqual(*theRule)) return false;
+  }
+  if (rules.Count() >= kMaxRules) {
+    internal::LogTableLimit(State().RuleLimitReached, u"The rule table would exceed the limit of 32767 rules");
+    return true;
+  }
+  if (theRule->SymbolCount() > kMaxRuleLength) {
+    State().RuleLimitReached = true;
+    internal::LogGrammar(ReportClassError,
+                         u"The rule " + theRule->NameText() + u" would exceed the limit of 32767 symbols");
+    return true;
+  }
+  rules.Add(std::move(theRule));
+  return true;
+}
+
+bool HasRulesFor(const Symbol& theSymbol) {
+  for (const RulePtr& rule : ParserBase::GrammarTables().RuleTable()) {
+    if (rule && rule->RuleNonterminal() && rule->RuleNonterminal()->IsEqual(theSymbol)) return true;
+  }
+  return false;
+}
+
+}  // namespace Builder
