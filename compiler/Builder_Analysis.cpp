@@ -35,18 +35,6 @@ bool InRange(std::int32_t index, std::size_t size) {
   return index >= 0 && static_cast<std::size_t>(index) < size;
 }
 
-// What the engine's Clear empties: every table but the DFA states, and the
-// parameters but Case Sensitive.
-void ClearTables(VORNParser& tables) {
-  tables.SymbolTable().Clear();
-  tables.RuleTable().Clear();
-  tables.CharacterSetTable().Clear();
-  tables.LALRTables().Clear();
-  for (const char16_t* name : {u"Name", u"Version", u"Author", u"About", u"Start Symbol"}) {
-    tables.SetParameter(name, u"");
-  }
-}
-
 void ApplyParameterDefaults() {
   struct Default {
     const char16_t* name;
@@ -178,7 +166,7 @@ void Clear() {
   DefinePredefinedSets();
   BuildLog().Clear();
   VORNParser& tables = Tables();
-  ClearTables(tables);
+  tables.Clear();
   tables.SetStartSymbolIndex(-1);
   tables.SetInitialDFAState(0);
   tables.SetInitialLALRState(0);

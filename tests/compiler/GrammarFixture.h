@@ -17,7 +17,12 @@ namespace grammar_fixture {
 class GrammarTest : public ::testing::Test {
  protected:
   void SetUp() override { Fresh(); }
-  void TearDown() override { Fresh(); }
+  // Leaves nothing behind for tests of other modules.
+  void TearDown() override {
+    Builder::Reset();
+    Builder::ResetLogs();
+    ParserBase::GrammarTables().Clear();
+  }
 
   static void Fresh() {
     Builder::Reset();
