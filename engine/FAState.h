@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Lists.h"
 #include "engine/NumberSet.h"
@@ -16,9 +17,11 @@ struct FAEdge {
   std::int32_t SetIndex = 0;  // position of the label in the character-set table
   std::int32_t Target = 0;
 
-  // Widen the label through the case and code-page tables (see Unicode.h).
+  // Widen the label through the case and code-page tables (see Unicode.h),
+  // replacing it by a new set. Windows-1252 is the only mapping, so the
+  // mapping's name changes nothing.
   void CaseClosure();
-  void MappingClosure();
+  void MappingClosure(std::u16string_view mappingName = u"Windows-1252");
 
   bool operator==(const FAEdge&) const = default;
 };
@@ -41,8 +44,9 @@ class FAState {
   FAAcceptList AcceptList;   // in the order added
   std::int32_t TableIndex = 0;
 
+  // The closures of FAEdge on every edge, in edge order.
   void CaseClosure();
-  void MappingClosure();
+  void MappingClosure(std::u16string_view mappingName = u"Windows-1252");
   // SymbolIndex of the first accept entry, or -1.
   std::int32_t AcceptSymbol() const;
   // Empties the accept list; a value of 0 or more becomes its one entry.
