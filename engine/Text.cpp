@@ -1,5 +1,9 @@
 #include "engine/Text.h"
 
+#include <vector>
+
+#include "engine/UnicodeData.h"
+
 namespace Text {
 
 std::string ToUtf8(std::u16string_view text) {
@@ -79,27 +83,63 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
-char16_t FoldCase(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
-  return c;
+// note [case maps]
+// FoldCase and UpperCase answer from two arrays over all 65,536 codes, built
+// on first use from the case pairs of UnicodeData (the data the Unicode
+// module loads), so that names compare the way the case closures of the
+// automaton match, with or without Unicode::Setup having run. FoldCase gives
+// a pair's LowerCharCode. UpperCase gives, for every code of a class of codes
+// that fold alike, one capital of that class: the first of its pairs that is
+// an upper-case letter, or its first pair when none is (Roman numerals,
+// circled letters). So Upper(a) == Upper(b) exactly when Fold(a) == Fold(b),
+// long s and the Kelvin sign become S and K, and iota becomes capital iota,
+// not the combining ypogegrammeni that comes first in the table.
+namespace {
+
+struct CaseMaps {
+  std::vector<char16_t> fold;
+  std::vector<char16_t> upper;
+
+  CaseMaps() : fold(0x10000), upper(0x10000) {
+    for (std::size_t c = 0; c < fold.size(); ++c) fold[c] = upper[c] = static_cast<char16_t>(c);
+    std::vector<bool> capitalChosen(0x10000, false);
+    for (const auto& pair : UnicodeData::CasePairs()) {
+      fold[pair.CharCode] = static_cast<char16_t>(pair.LowerCharCode);
+      const bool unset = upper[pair.LowerCharCode] == pair.LowerCharCode;
+      if (unset || (pair.Capital && !capitalChosen[pair.LowerCharCode])) {
+        upper[pair.LowerCharCode] = static_cast<char16_t>(pair.CharCode);
+        capitalChosen[pair.LowerCharCode] = pair.Capital;
+      }
+    }
+    for (const auto& pair : UnicodeData::CasePairs()) upper[pair.CharCode] = upper[pair.LowerCharCode];
+  }
+};
+
+const CaseMaps& Maps() {
+  static const CaseMaps maps;
+  return maps;
 }
 
-char16_t UpperCase(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
-  return c;
-}
+// For a folded code: c is a lower code of the case table.
+bool HasUpperCase(char16_t c) { return Maps().upper[c] != c; }
+
+}  // namespace
+
+char16_t FoldCase(char16_t c) { return Maps().fold[c]; }
+
+char16_t UpperCase(char16_t c) { return Maps().upper[c]; }
 
 std::u16string Fold(std::u16string_view text) {
+  const auto& fold = Maps().fold;
   std::u16string out(text);
-  for (auto& c : out) c = FoldCase(c);
+  for (auto& c : out) c = fold[c];
   return out;
 }
 
 std::u16string Upper(std::u16string_view text) {
+  const auto& upper = Maps().upper;
   std::u16string out(text);
-  for (auto& c : out) c = UpperCase(c);
+  for (auto& c : out) c = upper[c];
   return out;
 }
 
@@ -107,8 +147,9 @@ std::u16string Lower(std::u16string_view text) { return Fold(text); }
 
 bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
+  const auto& fold = Maps().fold;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    if (a[i] != b[i] && fold[a[i]] != fold[b[i]]) return false;
   }
   return true;
 }
@@ -118,17 +159,20 @@ bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
 // symbol numbers stored in table files, so it must not depend on a locale.
 // Characters compare one by one after case folding, by these weights: control
 // codes first (by code), then punctuation in the fixed order of kPunctuation,
-// then digits, then letters (by folded code), then every other character by
-// code. A proper prefix sorts before the longer name. The order puts the
-// terminals - ( ) * ::= ? | + = of the meta-language before any name that
-// begins with a letter, in that order.
+// then digits, then letters (by folded code, see IsCollationLetter), then
+// every other character by code. A proper prefix sorts before the longer
+// name. The order puts the terminals - ( ) * ::= ? | + = of the meta-language
+// before any name that begins with a letter, in that order.
 namespace {
 
 constexpr std::u16string_view kPunctuation = u"'- !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>";
 
+// c is folded. Latin-1 keeps its letters without case (sharp s, the ordinal
+// indicators, micro sign); beyond it a letter is a lower code of the case
+// table, so Greek, Cyrillic and Armenian names sort with the other names.
 bool IsCollationLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) || c == 0xAA || c == 0xB5 ||
-         c == 0xBA;
+         c == 0xBA || HasUpperCase(c);
 }
 
 std::uint32_t Weight(char16_t raw) {

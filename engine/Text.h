@@ -15,9 +15,12 @@ namespace Text {
 std::string ToUtf8(std::u16string_view text);        // lone surrogates become U+FFFD
 std::u16string FromUtf8(std::string_view text);      // bad sequences become U+FFFD
 
-// The lower-case partner of a letter (ASCII and Latin-1), or the code itself.
+// The code c folds to under the Unicode case table (see UnicodeData.h), or c
+// itself: A and a give a, long s gives s, the Kelvin sign gives k.
 char16_t FoldCase(char16_t c);
-// The upper-case partner of a letter (ASCII and Latin-1), or the code itself.
+// The capital of the codes that fold like c, or c itself when no code
+// folds like it: a and A give A, long s gives S (see note [case maps] in
+// Text.cpp).
 char16_t UpperCase(char16_t c);
 
 std::u16string Fold(std::u16string_view text);
