@@ -45,6 +45,10 @@ enum BuildPhase : std::int32_t {
 
 namespace Builder {
 
+namespace internal {
+struct ModelIndex;
+}
+
 struct BuilderState {
   FACharacterSetList CharacterSets;
   VariableList GrammarParameters;  // the nine parameters, from DefineParameters
@@ -58,6 +62,8 @@ struct BuilderState {
   bool SymbolLimitReached = false;
   bool RuleLimitReached = false;
   bool SetLimitReached = false;
+  // Lookups of symbols and rules by name while the model is entered.
+  std::shared_ptr<internal::ModelIndex> Index;
 };
 
 BuilderState& State();

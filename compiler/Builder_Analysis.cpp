@@ -162,6 +162,7 @@ void CompleteAnalysis() {
 void Clear() {
   BuilderState& st = State();
   st.SymbolLimitReached = st.RuleLimitReached = st.SetLimitReached = false;
+  internal::DropIndex();
   CharacterSets().Clear();
   DefinePredefinedSets();
   BuildLog().Clear();
@@ -202,7 +203,10 @@ std::int32_t FindSymbol(std::u16string_view name, std::int32_t kind) {
 
 std::int32_t SetSpecialKind(std::u16string_view name, std::int32_t kind) {
   const std::int32_t index = FindSymbol(name, SymbolKindTerminal);
-  if (Symbol* s = Tables().SymbolTable().Get(index)) s->SetKind(kind);
+  if (Symbol* s = Tables().SymbolTable().Get(index)) {
+    s->SetKind(kind);
+    internal::DropIndex();
+  }
   return index;
 }
 
@@ -235,6 +239,7 @@ int CompareSymbols(const Symbol& a, const Symbol& b) {
 }
 
 void SortSymbols() {
+  internal::DropIndex();
   std::vector<SymbolPtr>& items = Tables().SymbolTable().Items();
   // An empty slot cannot be ordered; it is dropped (nothing adds one).
   std::erase(items, nullptr);

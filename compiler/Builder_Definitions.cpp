@@ -53,9 +53,12 @@ void DefineParameters() {
 SymbolPtr AddSymbol(SymbolPtr theSymbol) {
   if (!theSymbol) return nullptr;
   SymbolList& table = ParserBase::GrammarTables().SymbolTable();
-  const std::int32_t index = table.MemberIndex(*theSymbol);
+  const std::int32_t index = internal::EqualSymbolPosition(*theSymbol);
   if (index < 0) {
-    if (SymbolTableHasRoom()) table.Add(theSymbol);
+    if (SymbolTableHasRoom()) {
+      table.Add(theSymbol);
+      internal::SymbolAppended();
+    }
     return theSymbol;
   }
   SymbolPtr existing = table.Member(index);
@@ -72,9 +75,11 @@ SymbolPtr NewSymbol(std::u16string_view name, std::int32_t kind, std::shared_ptr
 bool AddVirtualTerminal(std::u16string_view name) {
   auto symbol = std::make_shared<Symbol>(Text::Trim(name), SymbolKindTerminal);
   symbol->SetIsVirtual(true);
-  SymbolList& table = ParserBase::GrammarTables().SymbolTable();
-  if (table.MemberIndex(*symbol) >= 0) return false;
-  if (SymbolTableHasRoom()) table.Add(std::move(symbol));
+  if (internal::EqualSymbolPosition(*symbol) >= 0) return false;
+  if (SymbolTableHasRoom()) {
+    ParserBase::GrammarTables().SymbolTable().Add(std::move(symbol));
+    internal::SymbolAppended();
+  }
   return true;
 }
 
@@ -82,7 +87,7 @@ bool DefineTerminal(std::u16string_view name, std::shared_ptr<RegExp> definition
   auto symbol = std::make_shared<Symbol>(std::u16string(name), SymbolKindTerminal);
   symbol->SetDefinition(std::move(definition));
   const SymbolList& table = ParserBase::GrammarTables().SymbolTable();
-  if (const SymbolPtr existing = table.Member(table.MemberIndex(*symbol))) {
+  if (const Symbol* existing = table.Get(internal::EqualSymbolPosition(*symbol))) {
     if (existing->IsVirtual() || existing->Definition()) return false;
   }
   AddSymbol(std::move(symbol));
@@ -92,9 +97,7 @@ bool DefineTerminal(std::u16string_view name, std::shared_ptr<RegExp> definition
 bool AddRule(RulePtr theRule) {
   if (!theRule) return false;
   RuleList& rules = ParserBase::GrammarTables().RuleTable();
-  for (const RulePtr& rule : rules) {
-    if (rule && rule->IsEqual(*theRule)) return false;
-  }
+  if (internal::EqualRulePosition(*theRule) >= 0) return false;
   if (rules.Count() >= kMaxRules) {
     internal::LogTableLimit(State().RuleLimitReached, u"The rule table would exceed the limit of 32767 rules");
     return true;
@@ -106,14 +109,10 @@ bool AddRule(RulePtr theRule) {
     return true;
   }
   rules.Add(std::move(theRule));
+  internal::RuleAppended();
   return true;
 }
 
-bool HasRulesFor(const Symbol& theSymbol) {
-  for (const RulePtr& rule : ParserBase::GrammarTables().RuleTable()) {
-    if (rule && rule->RuleNonterminal() && rule->RuleNonterminal()->IsEqual(theSymbol)) return true;
-  }
-  return false;
-}
+bool HasRulesFor(const Symbol& theSymbol) { return internal::FirstRulePositionFor(theSymbol) >= 0; }
 
 }  // namespace Builder

@@ -1,7 +1,10 @@
 #pragma once
 // Shared by the files of the Builder module's model and analysis.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "compiler/Builder.h"
 
@@ -14,5 +17,42 @@ void LogGrammar(std::int32_t reportClass, std::u16string_view title, std::u16str
 // Logs the error that names a table limit once per table and Clear, and
 // remembers it in flag.
 void LogTableLimit(bool& flag, std::u16string_view title);
+
+// note [model index]
+// The reader looks up every symbol it meets by name and every rule before it
+// adds it, and the tables only offer linear scans, which made entering a large
+// grammar quadratic. The index maps keys of folded names and kinds to the
+// first table position that holds them. It trusts the tables to change only
+// through the Builder operations (which keep it current) or by a change of
+// count or of the first or last entry (a clear or a load; the index is then
+// rebuilt). Every hit is checked against the table entry it names, so a stale
+// entry costs a rebuild, never a wrong answer. Operations that change kinds or
+// positions (SetSpecialKind, SortSymbols) drop the index.
+struct ModelIndex {
+  std::unordered_map<std::u16string, std::int32_t> symbols;  // symbol key -> position
+  std::int32_t symbolCount = -1;                             // -1: not built
+  const Symbol* firstSymbol = nullptr;
+  const Symbol* lastSymbol = nullptr;
+
+  std::unordered_map<std::u16string, std::int32_t> rules;  // rule key -> position
+  std::unordered_map<std::u16string, std::int32_t> heads;  // head symbol key -> first rule position
+  std::int32_t ruleCount = -1;
+  const Rule* firstRule = nullptr;
+  const Rule* lastRule = nullptr;
+};
+
+// Position of the first symbol of the table equal to symbol (name without
+// regard to case, and kind), or -1: SymbolList::MemberIndex, indexed.
+std::int32_t EqualSymbolPosition(const Symbol& symbol);
+// Records a symbol just appended at the end of the table.
+void SymbolAppended();
+// Position of the first rule equal to rule, or -1.
+std::int32_t EqualRulePosition(const Rule& rule);
+// Position of the first rule whose head equals symbol, or -1.
+std::int32_t FirstRulePositionFor(const Symbol& symbol);
+// Records a rule just appended at the end of the table.
+void RuleAppended();
+// Forgets the index after kinds or positions changed.
+void DropIndex();
 
 }  // namespace Builder::internal

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GrammarFixture.h"
+#include <random>
+
 #include "engine/Limits.h"
 
 namespace {
@@ -176,6 +178,78 @@ TEST_F(GrammarTest, LookaheadText) {
   EXPECT_EQ(Builder::LookaheadText(NumberSet{3, 1}), u"Error  b c");
   EXPECT_EQ(Builder::LookaheadText(NumberSet{0}), u"EOF");
   EXPECT_EQ(Builder::LookaheadText(NumberSet{}), u"");
+}
+
+}  // namespace
+
+namespace {
+
+// The lookups of symbols and rules are indexed; whatever happens to the
+// tables in between, they must answer as the plain scans of the tables do.
+TEST_F(GrammarTest, LookupsAgreeWithTableScans) {
+  const char16_t* names[] = {u"a", u"A", u"b", u"Whitespace", u"comment line", u"x y"};
+  std::mt19937 random(11);
+  SymbolList& table = ParserBase::GrammarTables().SymbolTable();
+  RuleList& rules = ParserBase::GrammarTables().RuleTable();
+  const auto randomSymbol = [&] {
+    return std::make_shared<Symbol>(names[random() % 6], static_cast<std::int32_t>(random() % 3));
+  };
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(step);
+    switch (random() % 9) {
+      case 0: {  // a change behind the model's back, as a table load makes
+        if (random() % 4 == 0) {
+          ParserBase::GrammarTables().Clear();
+        }
+        table.Add(randomSymbol());
+        break;
+      }
+      case 1:
+        Builder::SortSymbols();
+        break;
+      case 2:
+        Builder::SetSpecialKind(names[random() % 6], SymbolKindWhitespace);
+        break;
+      case 3: {
+        const std::u16string name = names[random() % 6];
+        const bool absent = table.MemberIndex(Symbol(name, SymbolKindTerminal)) < 0;
+        EXPECT_EQ(Builder::AddVirtualTerminal(name), absent);
+        break;
+      }
+      case 4:
+      case 5: {
+        auto rule = std::make_shared<Rule>();
+        rule->SetRuleNonterminal(Builder::NewSymbol(names[random() % 6], SymbolKindNonterminal));
+        const int length = static_cast<int>(random() % 3);
+        for (int k = 0; k < length; ++k) rule->AddSymbol(Builder::AddSymbol(randomSymbol()));
+        bool exists = false;
+        for (const auto& r : rules) exists = exists || r->IsEqual(*rule);
+        const std::int32_t count = rules.Count();
+        EXPECT_EQ(Builder::AddRule(rule), !exists);
+        EXPECT_EQ(rules.Count(), count + (exists ? 0 : 1));
+        break;
+      }
+      case 6: {
+        const Symbol probe(names[random() % 6], SymbolKindNonterminal);
+        bool has = false;
+        for (const auto& r : rules) has = has || r->RuleNonterminal()->IsEqual(probe);
+        EXPECT_EQ(Builder::HasRulesFor(probe), has);
+        break;
+      }
+      default: {
+        const auto s = randomSymbol();
+        const std::int32_t expected = table.MemberIndex(*s);
+        const SymbolPtr result = Builder::AddSymbol(s);
+        if (expected >= 0) {
+          EXPECT_EQ(result, table.Member(expected));
+        } else {
+          EXPECT_EQ(result, s);
+          EXPECT_EQ(table.Member(table.Count() - 1), s);
+        }
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
