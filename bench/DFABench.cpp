@@ -1,0 +1,143 @@
+// The DFA build step on grammars of the size of programming languages.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <set>
+
+#include "compiler/Builder.h"
+#include "compiler/BuilderDFA.h"
+#include "compiler/FAConstruction.h"
+#include "engine/VORNParser.h"
+
+namespace {
+
+std::shared_ptr<RegExpItem> Item(std::u16string text, SetItemType type, std::u16string kleene = u"") {
+  auto set = std::make_shared<SetItem>();
+  set->ItemType = type;
+  set->Text = std::move(text);
+  auto item = std::make_shared<RegExpItem>();
+  item->Data = set;
+  item->Kleene = std::move(kleene);
+  return item;
+}
+std::shared_ptr<RegExpItem> Lit(std::u16string text, std::u16string kleene = u"") {
+  return Item(std::move(text), SetItemTypeLiteralText, std::move(kleene));
+}
+std::shared_ptr<RegExpItem> Named(std::u16string name, std::u16string kleene = u"") {
+  return Item(std::move(name), SetItemTypeSetName, std::move(kleene));
+}
+std::shared_ptr<RegExpSeq> Seq(std::initializer_list<std::shared_ptr<RegExpItem>> items) {
+  auto seq = std::make_shared<RegExpSeq>();
+  for (const auto& i : items) seq->Add(i);
+  seq->SetPriority(kAutoPriority);
+  return seq;
+}
+std::shared_ptr<RegExp> Alt(std::initializer_list<std::shared_ptr<RegExpSeq>> seqs) {
+  auto exp = std::make_shared<RegExp>();
+  for (const auto& s : seqs) exp->Add(s);
+  return exp;
+}
+std::shared_ptr<RegExpItem> Group(std::shared_ptr<RegExp> exp, std::u16string kleene) {
+  auto item = std::make_shared<RegExpItem>();
+  item->Data = std::move(exp);
+  item->Kleene = std::move(kleene);
+  return item;
+}
+
+const NumberSet& SetOf(const char16_t* name) { return *Builder::SetCharacters(name); }
+
+// Distinct lower-case words of 2 to 10 letters, the same on every run.
+std::vector<std::u16string> Keywords(std::size_t count) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> letter('a', 'z'), length(2, 10);
+  std::set<std::u16string> words;
+  while (words.size() < count) {
+    std::u16string w;
+    for (int n = length(random); n > 0; --n) w += static_cast<char16_t>(letter(random));
+    words.insert(w);
+  }
+  return {words.begin(), words.end()};
+}
+
+void StartGrammar(bool caseSensitive) {
+  FAConstruction::ClearTables();
+  Builder::DefineParameters();
+  Builder::Clear();
+  VariableList& params = Builder::GrammarParameters();
+  params.SetValue(u"Start Symbol", u"S");
+  params.SetValue(u"Case Sensitive", caseSensitive ? u"True" : u"False");
+  params.SetValue(u"Character Mapping", u"Windows-1252");
+  Builder::NewSymbol(u"S", SymbolKindNonterminal);
+}
+
+// Numbers, strings, comments and operators of a C-like language.
+void CommonTerminals(const NumberSet& stringCharacters) {
+  Builder::DefineTerminal(u"Number", Alt({Seq({Named(u"Digit", u"+")}),
+                                          Seq({Named(u"Digit", u"+"), Lit(u"."), Named(u"Digit", u"+")}),
+                                          Seq({Lit(u"0x"), Named(u"Hex Digit", u"+")})}));
+  Builder::AddUserSet(u"Hex Digit", SetOf(u"Digit").Union(NumberSet{65, 66, 67, 68, 69, 70, 97, 98, 99, 100, 101, 102}));
+  Builder::AddUserSet(u"String Ch", stringCharacters.Difference(NumberSet{34, 92}));
+  Builder::DefineTerminal(
+      u"String",
+      Alt({Seq({Lit(u"\""), Group(Alt({Seq({Named(u"String Ch")}), Seq({Lit(u"\\"), Named(u"Printable")})}), u"*"),
+                Lit(u"\"")})}));
+  Builder::DefineTerminal(u"Comment Line", Alt({Seq({Lit(u"//")})}));
+  Builder::DefineTerminal(u"Comment Start", Alt({Seq({Lit(u"/*")})}));
+  Builder::DefineTerminal(u"Comment End", Alt({Seq({Lit(u"*/")})}));
+  for (const char16_t* op : {u"+", u"-", u"*", u"/", u"%", u"=", u"==", u"!=", u"<", u"<=", u">", u">=", u"&&",
+                             u"||", u"!", u"(", u")", u"{", u"}", u";", u",", u".", u"++", u"--", u"+=", u"-="}) {
+    Builder::DefineTerminal(op, Alt({Seq({Lit(op)})}));
+  }
+}
+
+void KeywordGrammar(bool caseSensitive) {
+  StartGrammar(caseSensitive);
+  for (const auto& k : Keywords(500)) Builder::DefineTerminal(k, Alt({Seq({Lit(k)})}));
+  Builder::AddUserSet(u"ID Tail", SetOf(u"AlphaNumeric").Union(NumberSet{95}));
+  Builder::DefineTerminal(u"Identifier", Alt({Seq({Named(u"Letter"), Named(u"ID Tail", u"*")})}));
+  CommonTerminals(SetOf(u"Printable"));
+  Builder::DoImplicitDeclarations();
+}
+
+void UnicodeGrammar() {
+  StartGrammar(false);
+  NumberSet head = SetOf(u"Letter");
+  for (const char16_t* block : {u"Letter Extended", u"Latin Extended", u"Greek", u"Cyrillic", u"Armenian", u"Hebrew",
+                                u"Arabic", u"Thai", u"Georgian", u"Hangul Jamo", u"Latin Extended Additional",
+                                u"Greek Extended", u"Hiragana", u"Katakana"}) {
+    head.UnionWith(SetOf(block));
+  }
+  Builder::AddUserSet(u"ID Head", head);
+  Builder::AddUserSet(u"ID Tail", head.Union(SetOf(u"Digit")).Union(NumberSet{95}));
+  for (const auto& k : Keywords(100)) Builder::DefineTerminal(k, Alt({Seq({Lit(k)})}));
+  Builder::DefineTerminal(u"Identifier", Alt({Seq({Named(u"ID Head"), Named(u"ID Tail", u"*")})}));
+  CommonTerminals(SetOf(u"All Valid"));
+  Builder::DoImplicitDeclarations();
+}
+
+void RunComputeDFA(benchmark::State& state) {
+  for (auto _ : state) {
+    Builder::ComputeDFA();
+    state.PauseTiming();
+    if (Builder::HasErrors()) state.SkipWithError("the DFA step logged an error");
+    Builder::BuildLog().Clear();
+    state.ResumeTiming();
+  }
+  state.counters["DFA states"] = ParserBase::GrammarTables().DFATable().Count();
+  state.counters["sets"] = ParserBase::GrammarTables().CharacterSetTable().Count();
+}
+
+void BM_ComputeDFA_500Keywords(benchmark::State& state) {
+  KeywordGrammar(state.range(0) != 0);
+  RunComputeDFA(state);
+}
+BENCHMARK(BM_ComputeDFA_500Keywords)->ArgName("caseSensitive")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeDFA_UnicodeIdentifiersNoCase(benchmark::State& state) {
+  UnicodeGrammar();
+  RunComputeDFA(state);
+}
+BENCHMARK(BM_ComputeDFA_UnicodeIdentifiersNoCase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
