@@ -8,6 +8,7 @@
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/FAConstruction.h"
+#include "engine/Unicode.h"
 #include "engine/VORNParser.h"
 
 namespace {
@@ -61,6 +62,7 @@ std::vector<std::u16string> Keywords(std::size_t count) {
 }
 
 void StartGrammar(bool caseSensitive) {
+  Unicode::Setup();
   FAConstruction::ClearTables();
   Builder::DefineParameters();
   Builder::Clear();

@@ -339,7 +339,7 @@ void ApplyCharacterClosures(bool caseSensitive, std::u16string_view mappingName)
   const std::u16string mapping = Text::Upper(mappingName);
   if (mapping == u"ANSI" || mapping == u"WINDOWS-1252") {
     for (const auto& s : nfa) {
-      if (s) s->MappingClosure();
+      if (s) s->MappingClosure(mappingName);
     }
   }
 }

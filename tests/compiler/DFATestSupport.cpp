@@ -87,6 +87,7 @@ std::shared_ptr<RegExp> Def(std::initializer_list<std::shared_ptr<RegExpItem>> i
 }
 
 void StartGrammar(const Parameters& p) {
+  Unicode::Setup();
   FAConstruction::Reset();
   FAConstruction::ClearTables();
   Builder::DefineParameters();
