@@ -67,7 +67,8 @@ struct BuilderState {
 };
 
 BuilderState& State();
-// The fresh state of program start: no sets, phase None, progress 0.
+// The fresh state of program start: no sets, no parameters (DefineParameters
+// creates them), phase None, progress 0.
 void Reset();
 
 FACharacterSetList& CharacterSets();

@@ -3,7 +3,6 @@
 // the grammar.
 
 #include <algorithm>
-#include <exception>
 
 #include "compiler/Builder.h"
 #include "compiler/Builder_internal.h"
@@ -187,7 +186,7 @@ void DoImplicitDeclarations() {
     FindStartSymbol();
     DeclareVirtualAndLiteralTerminals();
     SetTerminalPriorities();
-  } catch (const std::exception&) {
+  } catch (...) {
     Hooks::InternalError(u"Builder", u"DoImplicitDeclarations", true, u"");
   }
 }
@@ -317,7 +316,7 @@ void CheckUnusedSymbols() {
                    u"The terminal " + s->Name() + u" is defined but not used.");
       }
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     Hooks::InternalError(u"Builder", u"CheckUnusedSymbols", true, u"");
   }
 }
