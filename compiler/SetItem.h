@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/NumberSet.h"
 #include "engine/Value.h"
@@ -32,6 +33,25 @@ class SetItem : public Object {
 
 class SetExp : public Object {
  public:
+  SetExp() = default;
+  // A long expression is a chain of SetExp as deep as it is long, so the
+  // operands that only this node holds are taken apart here, one level at a
+  // time, instead of by a recursion of destructors.
+  ~SetExp() override {
+    std::vector<ObjectPtr> pending{std::move(LeftOperand), std::move(RightOperand)};
+    while (!pending.empty()) {
+      ObjectPtr node = std::move(pending.back());
+      pending.pop_back();
+      if (!node || node.use_count() != 1) continue;
+      if (auto* exp = dynamic_cast<SetExp*>(node.get())) {
+        pending.push_back(std::move(exp->LeftOperand));
+        pending.push_back(std::move(exp->RightOperand));
+      }
+    }
+  }
+  SetExp(const SetExp&) = delete;
+  SetExp& operator=(const SetExp&) = delete;
+
   ObjectPtr LeftOperand;   // a SetExp or a SetItem
   std::u16string Operator;  // "+" or "-"
   ObjectPtr RightOperand;  // a SetItem or a SetExp

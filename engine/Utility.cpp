@@ -298,6 +298,14 @@ std::u16string RemoveExtension(std::u16string_view path) {
   return std::u16string(path.substr(0, start + dot));
 }
 
+std::u16string ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const std::u8string folder = exe.parent_path().u8string();
+  return Text::FromUtf8(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()));
+}
+
 std::int32_t ShellOpen(std::u16string_view file, std::u16string_view folder) {
   constexpr std::int32_t kOpened = 100, kFileNotFound = 2, kNoHandler = 31;
   if (file.empty() || HasNul(file) || HasNul(folder)) return kFileNotFound;

@@ -75,6 +75,9 @@ std::u16string ExtensionOf(std::u16string_view path);
 std::u16string FolderOf(std::u16string_view path);
 // The path without the last "." of its file name and what follows it.
 std::u16string RemoveExtension(std::u16string_view path);
+// The folder of the running program, where its data files (vp.dat,
+// bison.dat) lie; "" (the current folder) when it cannot be found.
+std::u16string ProgramFolder();
 
 // Asks the desktop to open file with its program (through Hooks::OpenDocument;
 // no command line is ever made of it). A relative file is taken from folder
