@@ -175,6 +175,7 @@ void BuildDFA() {
   ResolveAccepts();
   CheckDFA();
   nfa.Clear();
+  engine.TablesChanged();  // the states were changed through kept pointers
 }
 
 void ResolveAccepts() {

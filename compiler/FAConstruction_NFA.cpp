@@ -1,5 +1,5 @@
 // The NFA: one fragment per terminal, entered from the root by a lambda edge,
-// then the lambda closure of every state and the case and code-page closures
+// the lambda closure of a set of states, and the case and code-page closures
 // of the edge labels.
 //
 // note [fragment shapes]

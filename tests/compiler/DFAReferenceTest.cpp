@@ -14,6 +14,7 @@
 #include "compiler/FAConstruction.h"
 #include "compiler/FAConstruction_internal.h"
 #include "engine/Hooks.h"
+#include "engine/LRAction.h"
 #include "engine/Text.h"
 
 using namespace DFATest;
@@ -35,6 +36,7 @@ struct Grammar {
   Parameters parameters;
   std::function<void()> define;
   std::u16string alphabet;
+  bool comments = false;
 };
 
 void PrintTo(const Grammar& g, std::ostream* os) { *os << g.name; }
@@ -77,7 +79,7 @@ std::vector<Grammar> Grammars() {
        Terminal(u"Word", Def({Named(u"Letter", u"+")}));
        Terminal(u"Num", Alt({Seq({Named(u"Digit", u"+")}, 2), Seq({Lit(u"0x"), Named(u"Digit", u"+")}, 2)}));
      },
-     u"/*keyK0x19 \n"},
+     u"/*keyK0x19 \n", true},
   };
 }
 
@@ -117,13 +119,19 @@ TEST_P(DFAReference, TokenizerAgreesWithBruteForce) {
     for (std::size_t n = length(random); n > 0; --n) text += g.alphabet[pick(random)];
     texts.push_back(text);
   }
-  int mismatches = 0;
+  int mismatches = 0, engineMismatches = 0;
   for (const std::u16string& text : texts) {
-    const auto built = Tokenize(text), expected = reference.Tokenize(text);
-    if (built == expected) continue;
-    if (++mismatches <= 5) ADD_FAILURE() << "text \"" << Text::ToUtf8(text) << "\" tokenizes differently";
+    const auto expected = reference.Tokenize(text);
+    if (Tokenize(text) != expected && ++mismatches <= 5) {
+      ADD_FAILURE() << "text \"" << Text::ToUtf8(text) << "\" tokenizes differently";
+    }
+    if (g.comments) continue;  // the engine reads a comment its own way
+    if (EngineTokens(text) != WithoutWhitespace(expected) && ++engineMismatches <= 5) {
+      ADD_FAILURE() << "the engine tokenizes \"" << Text::ToUtf8(text) << "\" differently";
+    }
   }
   EXPECT_EQ(mismatches, 0) << "of " << texts.size() << " texts";
+  EXPECT_EQ(engineMismatches, 0) << "of " << texts.size() << " texts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammars, DFAReference, ::testing::ValuesIn(Grammars()),

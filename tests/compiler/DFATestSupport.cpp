@@ -180,6 +180,35 @@ std::vector<Lexeme> Tokenize(const std::u16string& text) {
   return out;
 }
 
+std::vector<Lexeme> EngineTokens(const std::u16string& text) {
+  VORNParser& engine = ParserBase::GrammarTables();
+  if (engine.LALRTables().Count() == 0) engine.LALRTables().Add(std::make_shared<LRActionTable>());
+  engine.OpenTextString(text);
+  std::vector<Lexeme> out;
+  for (std::size_t guard = 0; guard <= text.size() + 1; ++guard) {
+    const ParseMessage message = engine.Parse();
+    if (message != vpMsgTokenRead) {
+      out.push_back(Lexeme{-100 - message, 0});
+      break;
+    }
+    const TokenPtr token = engine.PopInputToken();
+    if (token->Kind() == SymbolKindEnd) break;
+    out.push_back(Lexeme{token->Kind() == SymbolKindError ? -1 : token->TableIndex(),
+                         static_cast<std::int32_t>(TextOf(token->Data()).size())});
+  }
+  return out;
+}
+
+std::vector<Lexeme> WithoutWhitespace(const std::vector<Lexeme>& lexemes) {
+  const VORNParser& engine = ParserBase::GrammarTables();
+  std::vector<Lexeme> out;
+  for (const Lexeme& l : lexemes) {
+    const SymbolPtr s = engine.SymbolTableEntry(l.symbol);
+    if (!s || s->Kind() != SymbolKindWhitespace) out.push_back(l);
+  }
+  return out;
+}
+
 // --- brute force ---------------------------------------------------------
 
 BruteForce::BruteForce() {

@@ -63,6 +63,12 @@ struct Lexeme {
   bool operator==(const Lexeme&) const = default;
 };
 std::vector<Lexeme> Tokenize(const std::u16string& text);
+// The tokens that the engine's Parse reports (whitespace is dropped there),
+// each taken off the input at once so that no parse tables are needed. For
+// grammars without comment symbols.
+std::vector<Lexeme> EngineTokens(const std::u16string& text);
+// The lexemes without those of whitespace symbols.
+std::vector<Lexeme> WithoutWhitespace(const std::vector<Lexeme>& lexemes);
 
 // --- brute force ---------------------------------------------------------
 

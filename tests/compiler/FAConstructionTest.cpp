@@ -167,8 +167,23 @@ TEST_F(FAConstructionTest, KeywordWinsOverIdentifierWithoutConflict) {
   EXPECT_THAT(Tokenize(u"i"), ElementsAre(Lexeme{id, 1}));
   const auto log = DFASection();
   EXPECT_EQ(log[1].substr(0, 8), "Success|");
-  // Before resolution the state after "if" held both; afterwards only the keyword.
-  for (const auto& s : Engine().DFATable()) EXPECT_LE(s->AcceptList.Count(), 1);
+
+  // Before the resolution the state after "if" accepts both.
+  FAConstruction::ResetNFA();
+  Engine().DFATable().Clear();
+  for (std::int32_t s : {id, kw}) FAConstruction::AddTerminalAutomata(s, *Engine().SymbolTableEntry(s)->Definition());
+  FAStateList& nfa = FAConstruction::State().NFAStateTable;
+  for (std::int32_t i = 0; i < nfa.Count(); ++i) {
+    nfa.Get(i)->NFAClosure = NumberSet{i};
+    FAConstruction::LambdaClosure(nfa.Get(i)->NFAClosure);
+  }
+  FAConstruction::BuildDFAState(NumberSet{0});
+  const auto before = DumpDFA();
+  const std::string afterIf = "4: 0[48..57,65..90,97..122]->2 accept Identifier/10001 accept if/0";
+  EXPECT_THAT(before, ::testing::Contains(afterIf));
+  FAConstruction::ResolveAccepts();
+  const auto after = DumpDFA();
+  EXPECT_THAT(after, ::testing::Contains("4: 0[48..57,65..90,97..122]->2 accept if/0"));
 }
 
 TEST_F(FAConstructionTest, ChecksReportInTheirOrderAndStopAtTheFirstKind) {
