@@ -1,0 +1,130 @@
+// Lookahead propagation and the Reduce actions with their conflicts (see
+// note [fast paths] in LRConstruction.cpp).
+
+#include "compiler/LRConstruction_internal.h"
+#include "engine/Text.h"
+#include "engine/VORNParser.h"
+
+namespace LRConstruction {
+namespace {
+
+std::u16string SymbolListText(const SymbolList& list) {
+  std::u16string out;
+  for (std::int32_t i = 0; i < list.Count(); ++i) {
+    if (i > 0) out += u", ";
+    out += list.Get(i)->Text();
+  }
+  return out;
+}
+
+std::u16string SymbolListNames(const SymbolList& list) {
+  std::u16string out;
+  for (std::int32_t i = 0; i < list.Count(); ++i) {
+    if (i > 0) out += u", ";
+    out += u"'" + list.Get(i)->Name() + u"'";
+  }
+  return out;
+}
+
+}  // namespace
+
+void PropagateLookaheads(std::int32_t stateIndex) {
+  ModuleState& st = State();
+  LRState* s = st.stateTable.Get(stateIndex);
+  if (!s) return;
+  LRConfigSet& set = s->ConfigSet();
+  const std::int32_t kernel = set.KernelCount();
+  const std::int32_t count = set.Count();
+  // Closure items of the state: those that inherit from a kernel item whose
+  // rest is nullable take in that item's lookaheads. Template and closure
+  // range are both ascending by rule index.
+  for (std::int32_t i = 0; i < kernel; ++i) {
+    const LRConfiguration& c = *set.Get(i);
+    const SymbolPtr next = c.NextSymbol();
+    if (!next || next->Kind() != SymbolKindNonterminal || c.LookaheadSet.Empty()) continue;
+    if (!NullableAfterNext(c)) continue;
+    const LRConfigSetPtr& tmpl = st.templates[static_cast<std::size_t>(next->TableIndex())];
+    if (!tmpl) continue;
+    std::int32_t j = kernel;
+    for (const LRConfigurationPtr& p : tmpl->Items()) {
+      if (!p->InheritLookahead) continue;
+      while (j < count && set.Get(j)->RuleIndex() < p->RuleIndex()) ++j;
+      if (j < count && set.Get(j)->RuleIndex() == p->RuleIndex()) set.Get(j)->LookaheadSet.UnionWith(c.LookaheadSet);
+    }
+  }
+  if (static_cast<std::int32_t>(st.links.size()) <= stateIndex) return;
+  for (const SuccessorLink& link : st.links[static_cast<std::size_t>(stateIndex)]) {
+    LRState& target = *st.stateTable.Get(link.target);
+    if (target.ConfigSet().Get(link.dest)->LookaheadSet.UnionWith(set.Get(link.source)->LookaheadSet) &&
+        !target.Modified) {
+      target.Modified = true;
+      st.propagationQueue.push_back(link.target);
+    }
+  }
+  AddProgressAnalyzed(1);
+}
+
+void AddReductions() {
+  ModuleState& st = State();
+  const SymbolList& symbols = ParserBase::GrammarTables().SymbolTable();
+  // First action per symbol index of the state at hand, marked by state.
+  std::vector<std::int32_t> firstAction(static_cast<std::size_t>(symbols.Count()), -1);
+  std::vector<std::int32_t> mark(static_cast<std::size_t>(symbols.Count()), -1);
+  for (std::int32_t si = 0; si < st.stateTable.Count(); ++si) {
+    LRState& s = *st.stateTable.Get(si);
+    LRActionTable& table = *s.ActionTable();
+    for (std::int32_t a = 0; a < table.Count(); ++a) {
+      const std::int32_t x = table.Item(a)->SymbolIndex();
+      if (x >= 0 && x < symbols.Count() && mark[static_cast<std::size_t>(x)] != si) {
+        mark[static_cast<std::size_t>(x)] = si;
+        firstAction[static_cast<std::size_t>(x)] = a;
+      }
+    }
+    const LRConfigSet& set = s.ConfigSet();
+    for (std::int32_t ci = 0; ci < set.Count(); ++ci) {
+      const LRConfiguration& c = *set.Get(ci);
+      if (!c.IsComplete()) continue;
+      const std::int32_t rule = c.RuleIndex();
+      SymbolList sr, rr;
+      for (std::int32_t k : c.LookaheadSet.Items()) {
+        const auto x = static_cast<std::size_t>(k);
+        const SymbolPtr symbol = symbols.Member(k);
+        if (!symbol) continue;
+        const std::int32_t first = mark[x] == si ? firstAction[x] : -1;
+        if (first < 0) {
+          // ActionAdd on a symbol without actions.
+          mark[x] = si;
+          firstAction[x] = table.Count();
+          table.Add(symbol, LRActionReduce, rule);
+          continue;
+        }
+        const LRAction& present = *table.Item(first);
+        if (present.Action == LRActionReduce && present.Value == rule) continue;
+        const std::int32_t code = ConflictType(present.Action, LRActionReduce);
+        if (code == LRConflictShiftReduce) {
+          sr.Add(symbol);
+          continue;
+        }
+        table.Add(symbol, LRActionReduce, rule);
+        s.SetConflict(code);
+        if (code == LRConflictReduceReduce) rr.Add(symbol);
+      }
+      const std::u16string target = Text::FromInt(si);
+      if (sr.Count() > 0) {
+        LogEntry(2, u"A Shift-Reduce Conflict was fixed",
+                 SymbolListNames(sr) + u" can follow a completed rule and also be shifted.", target,
+                 ConflictResolution(LRConflictShiftReduce));
+        s.Note = u"WARNING: A SHIFT-REDUCE CONFLICT WAS FIXED: " + SymbolListText(sr);
+        s.NoteType = LRNoteTypeShiftReduceFixed;
+      }
+      if (rr.Count() > 0) {
+        LogEntry(3, u"Reduce-Reduce Conflict", SymbolListNames(rr) + u" can follow more than one completed rule.",
+                 target, ConflictDescription(LRConflictReduceReduce));
+        s.Note = u"CONFLICT: " + Text::Upper(ConflictName(LRConflictReduceReduce)) + u": " + SymbolListText(rr);
+        s.NoteType = LRNoteTypeConflict;
+      }
+    }
+  }
+}
+
+}  // namespace LRConstruction

@@ -1,0 +1,138 @@
+// States: the initial state, finding or adding a state by its core, and the
+// expansion of a state into its successors (see note [fast paths] in
+// LRConstruction.cpp).
+
+#include <algorithm>
+
+#include "compiler/LRConstruction_internal.h"
+#include "engine/Limits.h"
+#include "engine/Text.h"
+#include "engine/VORNParser.h"
+
+namespace LRConstruction {
+
+LRStatePtr CreateInitialState(const SymbolPtr& startSymbol) {
+  ModuleState& st = State();
+  VORNParser& tables = ParserBase::GrammarTables();
+  st.startHead = std::make_shared<Symbol>(u"S'", SymbolKindNonterminal);
+  st.startRule = std::make_shared<Rule>();
+  st.startRule->SetRuleNonterminal(st.startHead);
+  st.startRule->AddSymbol(startSymbol);
+  st.startRule->AddSymbol(tables.SymbolByKind(SymbolKindEnd));
+  auto state = std::make_shared<LRState>();
+  state->AddConfig(std::make_shared<LRConfiguration>(st.startRule, 0));
+  state->Expanded = false;
+  CompleteClosure(state->ConfigSet());
+  return state;
+}
+
+std::int32_t FindOrAddState(const LRStatePtr& t) {
+  ModuleState& st = State();
+  LRConfigSet& set = t->ConfigSet();
+  std::int32_t i = LRConfigSetLookup::StateIndex(set);
+  if (i < 0) {
+    if (st.stateTable.Count() >= kMaxLALRStates) {
+      LimitReached(u"Too many LALR states", u"The grammar needs more than " + Text::FromInt(kMaxLALRStates) +
+                                                u" LALR states; a table file holds at most " +
+                                                Text::FromInt(kMaxLALRStates) + u".");
+      return -1;
+    }
+    if (set.Count() > kMaxTableEntries) {
+      LimitReached(u"Too many configurations",
+                   u"LALR state " + Text::FromInt(st.stateTable.Count()) + u" needs " + Text::FromInt(set.Count()) +
+                       u" configurations; a state holds at most " + Text::FromInt(kMaxTableEntries) + u".");
+      return -1;
+    }
+    t->Expanded = false;
+    t->Modified = true;
+    i = st.stateTable.Add(t);
+    LRConfigSetLookup::Add(t->ConfigSetPtr(), i);
+    AddProgressCounter(1);
+    return i;
+  }
+  LRState& existing = *st.stateTable.Get(i);
+  if (set.CompareTo(existing.ConfigSet()) == 2) {
+    existing.ConfigSet().UnionWith(set);
+    existing.Modified = true;
+  }
+  return i;
+}
+
+void ExpandState(std::int32_t stateIndex) {
+  ModuleState& st = State();
+  LRState* s = st.stateTable.Get(stateIndex);
+  if (!s) return;
+  const SymbolList& symbols = ParserBase::GrammarTables().SymbolTable();
+  const LRConfigSet& set = s->ConfigSet();
+  st.touchedBuckets.clear();
+  for (std::int32_t i = 0; i < set.Count(); ++i) {
+    const LRConfiguration& c = *set.Get(i);
+    if (c.IsComplete()) continue;
+    const auto x = static_cast<std::size_t>(c.ParentRule->Body().Get(c.Position)->TableIndex());
+    if (!st.buckets[x]) {
+      st.buckets[x] = std::make_shared<LRConfigSet>();
+      st.bucketSources[x].clear();
+      st.touchedBuckets.push_back(static_cast<std::int32_t>(x));
+    }
+    // The successors keep the order of their sources, so this appends.
+    st.buckets[x]->Add(std::make_shared<LRConfiguration>(c.ParentRule, c.Position + 1, c.LookaheadSet));
+    st.bucketSources[x].push_back(i);
+  }
+  std::sort(st.touchedBuckets.begin(), st.touchedBuckets.end());
+  if (static_cast<std::int32_t>(st.links.size()) <= stateIndex) st.links.resize(static_cast<std::size_t>(stateIndex) + 1);
+  // Each symbol gets exactly one action here, so a state without actions can
+  // take them without the search of ActionAdd.
+  const bool fresh = s->ActionCount() == 0;
+  for (std::int32_t x : st.touchedBuckets) {
+    LRConfigSetPtr bucket = std::move(st.buckets[static_cast<std::size_t>(x)]);
+    const SymbolPtr symbol = symbols.Member(x);
+    if (st.limitReached) continue;
+    if (symbol->Kind() == SymbolKindEnd) {
+      if (fresh) s->ActionTable()->Add(symbol, LRActionAccept, 0);
+      else s->ActionAdd(symbol, LRActionAccept, 0);
+      continue;
+    }
+    std::int32_t v = LRConfigSetLookup::KernelStateIndex(*bucket);
+    if (v < 0) {
+      CompleteClosure(*bucket);
+      auto t = std::make_shared<LRState>();
+      t->SetConfigSet(bucket);
+      v = FindOrAddState(t);
+      if (v < 0) continue;
+    } else {
+      // Only the kernel is merged; propagation closes the state again.
+      LRState& target = *st.stateTable.Get(v);
+      LRConfigSet& targetSet = target.ConfigSet();
+      bool grew = false;
+      for (std::int32_t k = 0; k < bucket->Count(); ++k) {
+        grew = targetSet.Get(k)->LookaheadSet.UnionWith(bucket->Get(k)->LookaheadSet) || grew;
+      }
+      if (grew) target.Modified = true;
+    }
+    const std::int32_t code = symbol->Kind() == SymbolKindNonterminal ? LRActionGoto : LRActionShift;
+    if (fresh) s->ActionTable()->Add(symbol, code, v);
+    else s->ActionAdd(symbol, code, v);
+    AddProgressAnalyzed(1);
+    // `s` stays valid: the table holds shared states, only the array moves.
+    std::vector<SuccessorLink>& links = st.links[static_cast<std::size_t>(stateIndex)];
+    const std::vector<std::int32_t>& sources = st.bucketSources[static_cast<std::size_t>(x)];
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+      links.push_back({sources[k], v, static_cast<std::int32_t>(k)});
+    }
+  }
+}
+
+LRStatePtr GotoState(LRState& s, const Symbol& x) {
+  auto t = std::make_shared<LRState>();
+  const LRConfigSet& set = s.ConfigSet();
+  for (const LRConfigurationPtr& c : set.Items()) {
+    const SymbolPtr next = c->NextSymbol();
+    if (next && next->IsEqual(x)) {
+      t->AddConfig(std::make_shared<LRConfiguration>(c->ParentRule, c->Position + 1, c->LookaheadSet));
+    }
+  }
+  if (t->ConfigCount() > 0) CompleteClosure(t->ConfigSet());
+  return t;
+}
+
+}  // namespace LRConstruction

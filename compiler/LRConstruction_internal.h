@@ -1,0 +1,120 @@
+#pragma once
+// The steps of one LALR construction, shared by its passes and open to the
+// tests. Everything here works on ParserBase::GrammarTables() and exists only
+// between PrepareConstruction and FinishConstruction, except the module state
+// that outlives a construction (the state table and the conflict table).
+//
+// Symbols and rules are told apart by their TableIndex: the construction
+// first checks that every symbol and rule stands at the position of its index
+// and that every rule refers to the table's symbols, so a symbol's index is
+// its identity throughout (see note [fast paths] in LRConstruction.cpp).
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "compiler/LRConstruction.h"
+#include "engine/NumberSet.h"
+#include "engine/Symbol.h"
+
+namespace LRConstruction {
+
+struct ConflictRow {
+  std::u16string name;
+  std::int32_t actionA = 0;
+  std::int32_t actionB = 0;
+  std::int32_t code = LRConflictNone;
+};
+
+// A lookahead path from configuration `source` of a state to configuration
+// `dest` of state `target`: the successor of the source on its next symbol.
+struct SuccessorLink {
+  std::int32_t source = 0;
+  std::int32_t target = 0;
+  std::int32_t dest = 0;
+};
+
+// One slot per rule index for the closures, reset after each use.
+struct RuleScratch {
+  std::vector<std::int32_t> slot;
+  std::vector<std::int32_t> used;
+
+  void Prepare(std::int32_t ruleCount) {
+    if (static_cast<std::int32_t>(slot.size()) < ruleCount) slot.assign(static_cast<std::size_t>(ruleCount), -1);
+  }
+  void Release() {
+    for (std::int32_t r : used) slot[static_cast<std::size_t>(r)] = -1;
+    used.clear();
+  }
+};
+
+struct ModuleState {
+  LRStateList stateTable;
+  std::vector<ConflictRow> conflicts;
+
+  // Construction-time tables, indexed by symbol-table index.
+  std::vector<char> nullable;
+  std::vector<NumberSet> first;
+  std::vector<LRConfigSetPtr> templates;
+  std::vector<LRConfigSetPtr> buckets;
+  std::vector<std::vector<std::int32_t>> bucketSources;  // config indexes feeding each bucket
+  std::vector<std::int32_t> touchedBuckets;
+  std::vector<std::vector<std::int32_t>> rulesByHead;    // rule indexes of each head
+  std::vector<std::vector<SuccessorLink>> links;         // by state number
+  std::deque<std::int32_t> propagationQueue;
+  RuleScratch scratch;
+  SymbolPtr startHead;  // S'
+  RulePtr startRule;    // S' ::= start symbol, end symbol
+  bool limitReached = false;
+};
+
+ModuleState& State();
+
+// Construction steps, in the order a construction uses them.
+void PrepareConstruction();
+void ComputeNullable();
+void ComputeFirstSets();  // runs ComputeNullable first
+void ComputePartialClosures();
+// The closure template of a nonterminal: all its rules at position 0 and their
+// closure, with the lookaheads generated inside it and InheritLookahead on
+// the items that also receive the lookahead of the configuration closed.
+LRConfigSetPtr PartialClosure(const Symbol& nonterminal);
+// The lookaheads that c's next symbol passes on to its closure items.
+NumberSet LookaheadFirst(const LRConfiguration& c);
+bool InheritsThroughRest(const LRConfiguration& c);
+// Every symbol after c's next symbol is nullable (true when there is none).
+bool NullableAfterNext(const LRConfiguration& c);
+// Closes the set in place from the closure templates.
+void CompleteClosure(LRConfigSet& s);
+LRStatePtr CreateInitialState(const SymbolPtr& startSymbol);
+// The number of the state that now stands for t; -1 when a limit was reached.
+std::int32_t FindOrAddState(const LRStatePtr& t);
+// Adds the successors and the Shift, Goto and Accept actions of state number
+// stateIndex.
+void ExpandState(std::int32_t stateIndex);
+// A new state holding the closed successor set of s on x.
+LRStatePtr GotoState(LRState& s, const Symbol& x);
+// Brings the closure items of state number stateIndex up to date with its
+// kernel and merges its lookaheads into its successors, queueing those that
+// grew.
+void PropagateLookaheads(std::int32_t stateIndex);
+void AddReductions();
+void FinishConstruction();
+void EraseFirstNullable();
+void ClearPartialClosures();
+
+// Build-log entries of section LALR States.
+void LogEntry(std::int32_t reportClass, std::u16string title, std::u16string description = {},
+              std::u16string targetIndex = {}, std::u16string about = {});
+// The build's progress values, written before each yield.
+void SetBuildPhase(std::int32_t phase);
+void SetProgressText(std::u16string text);
+void SetProgressCounter(std::int32_t value);
+void AddProgressCounter(std::int32_t delta);
+void SetProgressAnalyzed(std::int32_t value);
+void AddProgressAnalyzed(std::int32_t delta);
+// Logs that a table limit was reached and stops the construction.
+void LimitReached(const std::u16string& title, const std::u16string& description);
+
+}  // namespace LRConstruction
