@@ -161,22 +161,33 @@ LookupState& State() {
   return state;
 }
 
+std::uint64_t MixCore(std::uint64_t h, std::int32_t rule, std::int32_t position) {
+  const std::uint64_t core = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(rule)) << 32) |
+                             static_cast<std::uint32_t>(position);
+  return h ^ (core + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
 std::uint64_t KernelHash(const LRConfigSet& set, std::int32_t kernelCount) {
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(kernelCount);
-  for (std::int32_t i = 0; i < kernelCount; ++i) {
-    const LRConfiguration& c = *set.Get(i);
-    const std::uint64_t core = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.RuleIndex())) << 32) |
-                               static_cast<std::uint32_t>(c.Position);
-    h ^= core + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  }
+  for (std::int32_t i = 0; i < kernelCount; ++i) h = MixCore(h, set.Get(i)->RuleIndex(), set.Get(i)->Position);
   return h;
 }
 
-bool KernelsEqual(const LRConfigSet& a, const LRConfigSet& b, std::int32_t kernelCount) {
-  for (std::int32_t i = 0; i < kernelCount; ++i) {
-    if (!a.Get(i)->IsEqualTo(*b.Get(i))) return false;
+std::uint64_t KernelHash(const std::vector<LRCore>& kernel) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(kernel.size());
+  for (const LRCore& c : kernel) h = MixCore(h, c.rule, c.position);
+  return h;
+}
+
+bool KernelIs(const LRConfigSet& set, const std::vector<LRCore>& kernel) {
+  if (set.Count() < static_cast<std::int32_t>(kernel.size())) return false;
+  for (std::size_t i = 0; i < kernel.size(); ++i) {
+    const LRConfiguration& c = *set.Get(static_cast<std::int32_t>(i));
+    if (c.RuleIndex() != kernel[i].rule || c.Position != kernel[i].position) return false;
   }
-  return true;
+  // Nothing of the kernel may follow.
+  const LRConfiguration* after = set.Get(static_cast<std::int32_t>(kernel.size()));
+  return !after || (after->Position <= 0 && after->RuleIndex() >= 0);
 }
 
 std::int32_t FindEntry(const LRConfigSet& configSet) {
@@ -213,16 +224,13 @@ void Add(LRConfigSetPtr configSet, std::int32_t stateIndex) {
 
 std::int32_t Count() { return static_cast<std::int32_t>(State().entries.size()); }
 
-std::int32_t KernelStateIndex(const LRConfigSet& kernel) {
+std::int32_t KernelStateIndex(const std::vector<LRCore>& kernel) {
   const LookupState& st = State();
-  const std::int32_t n = kernel.Count();
-  const auto it = st.byKernel.find(KernelHash(kernel, n));
+  const auto it = st.byKernel.find(KernelHash(kernel));
   if (it == st.byKernel.end()) return -1;
   for (std::int32_t e : it->second) {
-    const LRConfigSet& candidate = *st.entries[static_cast<std::size_t>(e)].configSet;
-    if (candidate.KernelCount() == n && KernelsEqual(candidate, kernel, n)) {
-      return st.entries[static_cast<std::size_t>(e)].stateIndex;
-    }
+    const Entry& entry = st.entries[static_cast<std::size_t>(e)];
+    if (KernelIs(*entry.configSet, kernel)) return entry.stateIndex;
   }
   return -1;
 }

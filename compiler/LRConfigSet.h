@@ -15,6 +15,12 @@
 
 #include "compiler/LRConfiguration.h"
 
+// The core of a configuration.
+struct LRCore {
+  std::int32_t rule = -1;
+  std::int32_t position = 0;
+};
+
 class LRConfigSet {
  public:
   LRConfigSet() = default;
@@ -86,8 +92,8 @@ std::int32_t StateIndex(const LRConfigSet& configSet);
 void Add(LRConfigSetPtr configSet, std::int32_t stateIndex);
 std::int32_t Count();
 
-// The state whose kernel has the core of kernel (a set without closure
-// items, such as a successor bucket), or -1.
-std::int32_t KernelStateIndex(const LRConfigSet& kernel);
+// The state whose kernel has exactly these cores (in configuration order),
+// or -1.
+std::int32_t KernelStateIndex(const std::vector<LRCore>& kernel);
 
 }  // namespace LRConfigSetLookup

@@ -256,12 +256,11 @@ void BuildLALR() {
   }
 
   if (!st.limitReached) {
-    // Every state is Modified when created, so every state is visited once
-    // at least; Modified doubles as "queued".
+    // Only states whose lookaheads grew after their expansion (Modified) have
+    // something to pass on; Modified doubles as "queued".
     st.propagationQueue.clear();
     for (std::int32_t i = 0; i < st.stateTable.Count(); ++i) {
-      st.stateTable.Get(i)->Modified = true;
-      st.propagationQueue.push_back(i);
+      if (st.stateTable.Get(i)->Modified) st.propagationQueue.push_back(i);
     }
     while (!st.propagationQueue.empty()) {
       const std::int32_t i = st.propagationQueue.front();

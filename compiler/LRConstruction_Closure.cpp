@@ -16,7 +16,7 @@ const RuleList& Rules() { return ParserBase::GrammarTables().RuleTable(); }
 
 bool IsNonterminal(const Symbol* s) { return s && s->Kind() == SymbolKindNonterminal; }
 
-RuleScratch& Scratch() { return State().scratch; }
+SymbolScratch& Scratch() { return State().scratch; }
 
 // True when every body symbol of rule from `from` on is nullable.
 bool NullableFrom(const Rule& rule, std::int32_t from) {
@@ -52,11 +52,11 @@ void PrepareConstruction() {
   ComputeFirstSets();
   SetBuildPhase(8);
   ComputePartialClosures();
-  st.buckets.assign(static_cast<std::size_t>(symbolCount), nullptr);
   st.bucketSources.assign(static_cast<std::size_t>(symbolCount), {});
   st.touchedBuckets.clear();
   st.links.clear();
   st.propagationQueue.clear();
+  st.closureStale.clear();
 }
 
 // A worklist over rules: a rule's head becomes nullable when the last of its
@@ -154,6 +154,7 @@ void ComputePartialClosures() {
     if (IsNonterminal(symbols.Get(i))) ++n;
   }
   st.templates.assign(static_cast<std::size_t>(symbols.Count()), nullptr);
+  st.templateGroups.assign(static_cast<std::size_t>(symbols.Count()), {});
   std::int32_t j = 0;
   for (std::int32_t i = 0; i < symbols.Count(); ++i) {
     if (!IsNonterminal(symbols.Get(i))) continue;
@@ -164,131 +165,147 @@ void ComputePartialClosures() {
   }
 }
 
-// The closure passes and the inherit passes of the template, each as a
-// worklist over the items: an item is worked on again whenever its lookahead
-// set grows or it starts to inherit.
+// The items of one head in a template get the same lookaheads and the same
+// InheritLookahead, so the closure passes and the inherit passes run over the
+// heads (the nonterminals of the template) instead of the items:
+//   La(B) = union over rules A ::= B rest of the template, of First(rest),
+//           and of La(A) when rest is nullable;
+//   B inherits when it is the template's nonterminal, or some inheriting A
+//           has a rule A ::= B rest with rest nullable.
+// Both are least fixed points of the item passes, taken with worklists.
 LRConfigSetPtr PartialClosure(const Symbol& nonterminal) {
-  const ModuleState& st = State();
+  ModuleState& st = State();
   const RuleList& rules = Rules();
-  RuleScratch& scratch = Scratch();
-  scratch.Prepare(rules.Count());
-  struct Item {
-    std::int32_t rule;
+  SymbolScratch& scratch = Scratch();
+  scratch.Prepare(Symbols().Count());
+  struct Node {
+    std::int32_t head;
     NumberSet lookahead;
-    bool inherit;
+    bool inherit = false;
+    bool queued = false;
+    std::vector<std::int32_t> passesTo;  // heads that take in this one's lookaheads
   };
-  std::vector<Item> items;
-  std::vector<std::int32_t> work;
-  std::vector<char> queued;
-  auto itemFor = [&](std::int32_t rule) -> std::int32_t {
-    std::int32_t& slot = scratch.slot[static_cast<std::size_t>(rule)];
+  std::vector<Node> nodes;
+  auto nodeFor = [&](std::int32_t head) -> std::int32_t {
+    std::int32_t& slot = scratch.slot[static_cast<std::size_t>(head)];
     if (slot < 0) {
-      slot = static_cast<std::int32_t>(items.size());
-      scratch.used.push_back(rule);
-      items.push_back({rule, NumberSet(), false});
-      queued.push_back(0);
+      slot = static_cast<std::int32_t>(nodes.size());
+      scratch.used.push_back(head);
+      nodes.push_back(Node{head, NumberSet(), false, false, {}});
     }
     return slot;
   };
-  auto enqueue = [&](std::int32_t item) {
-    if (queued[static_cast<std::size_t>(item)]) return;
-    queued[static_cast<std::size_t>(item)] = 1;
-    work.push_back(item);
-  };
-  const std::int32_t head = nonterminal.TableIndex();
-  if (head >= 0 && head < static_cast<std::int32_t>(st.rulesByHead.size())) {
-    for (std::int32_t r : st.rulesByHead[static_cast<std::size_t>(head)]) {
-      const std::int32_t it = itemFor(r);
-      items[static_cast<std::size_t>(it)].inherit = true;
-      enqueue(it);
+  const std::int32_t self = nonterminal.TableIndex();
+  if (self < 0 || self >= static_cast<std::int32_t>(st.rulesByHead.size())) return std::make_shared<LRConfigSet>();
+  nodeFor(self);
+  for (std::size_t a = 0; a < nodes.size(); ++a) {
+    for (std::int32_t r : st.rulesByHead[static_cast<std::size_t>(nodes[a].head)]) {
+      const Rule& rule = *rules.Get(r);
+      const Symbol* next = rule.Body().Get(0);
+      if (!IsNonterminal(next)) continue;
+      const std::int32_t b = nodeFor(next->TableIndex());
+      NumberSet first;
+      const bool nullableRest = FirstFrom(rule, 1, first);
+      nodes[static_cast<std::size_t>(b)].lookahead.UnionWith(first);
+      if (nullableRest) nodes[a].passesTo.push_back(b);
     }
   }
+  std::vector<std::int32_t> work;
+  for (std::size_t a = 0; a < nodes.size(); ++a) {
+    nodes[a].queued = true;
+    work.push_back(static_cast<std::int32_t>(a));
+  }
   while (!work.empty()) {
-    const std::int32_t q = work.back();
+    Node& a = nodes[static_cast<std::size_t>(work.back())];
     work.pop_back();
-    queued[static_cast<std::size_t>(q)] = 0;
-    const Rule& rule = *rules.Get(items[static_cast<std::size_t>(q)].rule);
-    const Symbol* next = rule.Body().Get(0);
-    if (!IsNonterminal(next)) continue;
-    NumberSet la;
-    if (FirstFrom(rule, 1, la)) la.UnionWith(items[static_cast<std::size_t>(q)].lookahead);
-    for (std::int32_t r : st.rulesByHead[static_cast<std::size_t>(next->TableIndex())]) {
-      const std::size_t before = items.size();
-      const std::int32_t it = itemFor(r);
-      const bool grew = items[static_cast<std::size_t>(it)].lookahead.UnionWith(la);
-      if (grew || items.size() != before) enqueue(it);
+    a.queued = false;
+    for (std::int32_t b : a.passesTo) {
+      Node& into = nodes[static_cast<std::size_t>(b)];
+      if (&into != &a && into.lookahead.UnionWith(a.lookahead) && !into.queued) {
+        into.queued = true;
+        work.push_back(b);
+      }
     }
   }
-  // Inherit: an item inherits when an inheriting item has its head next and
-  // nothing but nullable symbols after it.
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].inherit) work.push_back(static_cast<std::int32_t>(i));
-  }
+  nodes[0].inherit = true;
+  work.push_back(0);
   while (!work.empty()) {
-    const std::int32_t q = work.back();
+    const Node& a = nodes[static_cast<std::size_t>(work.back())];
     work.pop_back();
-    const Rule& rule = *rules.Get(items[static_cast<std::size_t>(q)].rule);
-    const Symbol* next = rule.Body().Get(0);
-    if (!IsNonterminal(next) || !NullableFrom(rule, 1)) continue;
-    for (std::int32_t r : st.rulesByHead[static_cast<std::size_t>(next->TableIndex())]) {
-      Item& h = items[static_cast<std::size_t>(scratch.slot[static_cast<std::size_t>(r)])];
-      if (!h.inherit) {
-        h.inherit = true;
-        work.push_back(scratch.slot[static_cast<std::size_t>(r)]);
+    for (std::int32_t b : a.passesTo) {
+      if (!nodes[static_cast<std::size_t>(b)].inherit) {
+        nodes[static_cast<std::size_t>(b)].inherit = true;
+        work.push_back(b);
       }
     }
   }
   scratch.Release();
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rule < b.rule; });
+
+  std::vector<std::pair<std::int32_t, std::int32_t>> items;  // rule, node
+  for (std::size_t a = 0; a < nodes.size(); ++a) {
+    for (std::int32_t r : st.rulesByHead[static_cast<std::size_t>(nodes[a].head)]) {
+      items.emplace_back(r, static_cast<std::int32_t>(a));
+    }
+  }
+  std::sort(items.begin(), items.end());
   auto d = std::make_shared<LRConfigSet>();
-  for (Item& item : items) {
-    auto c = std::make_shared<LRConfiguration>(rules.Member(item.rule), 0, std::move(item.lookahead));
-    c->InheritLookahead = item.inherit;
+  for (const auto& [r, a] : items) {
+    auto c = std::make_shared<LRConfiguration>(rules.Member(r), 0, nodes[static_cast<std::size_t>(a)].lookahead);
+    c->InheritLookahead = nodes[static_cast<std::size_t>(a)].inherit;
     d->AppendSorted(std::move(c));
   }
+  if (st.templateGroups.size() <= static_cast<std::size_t>(self)) st.templateGroups.resize(static_cast<std::size_t>(self) + 1);
+  std::vector<TemplateGroup>& groups = st.templateGroups[static_cast<std::size_t>(self)];
+  groups.clear();
+  for (Node& a : nodes) groups.push_back(TemplateGroup{a.head, std::move(a.lookahead), a.inherit});
   return d;
 }
 
 // One pass over the configurations present: the templates are closed
-// already. Contributions are collected per rule and merged into s at once.
+// already. Contributions are collected per head (see PartialClosure) and
+// merged into s at once.
 void CompleteClosure(LRConfigSet& s) {
-  const ModuleState& st = State();
+  ModuleState& st = State();
   const RuleList& rules = Rules();
-  RuleScratch& scratch = Scratch();
-  scratch.Prepare(rules.Count());
+  SymbolScratch& scratch = Scratch();
+  scratch.Prepare(Symbols().Count());
   std::vector<NumberSet> collected;
   const std::int32_t n = s.Count();
   for (std::int32_t i = 0; i < n; ++i) {
     const LRConfiguration& c = *s.Get(i);
     const SymbolPtr next = c.NextSymbol();
     if (!IsNonterminal(next.get())) continue;
-    const LRConfigSetPtr& tmpl = st.templates[static_cast<std::size_t>(next->TableIndex())];
-    if (!tmpl || tmpl->Count() == 0) continue;
+    const auto& groups = st.templateGroups[static_cast<std::size_t>(next->TableIndex())];
+    if (groups.empty()) continue;
     const NumberSet la = LookaheadFirst(c);
-    for (const LRConfigurationPtr& p : tmpl->Items()) {
-      std::int32_t& slot = scratch.slot[static_cast<std::size_t>(p->RuleIndex())];
+    for (const TemplateGroup& g : groups) {
+      std::int32_t& slot = scratch.slot[static_cast<std::size_t>(g.head)];
       if (slot < 0) {
         slot = static_cast<std::int32_t>(collected.size());
-        scratch.used.push_back(p->RuleIndex());
-        collected.push_back(p->InheritLookahead ? p->LookaheadSet.Union(la) : p->LookaheadSet);
+        scratch.used.push_back(g.head);
+        collected.push_back(g.inherit ? g.lookahead.Union(la) : g.lookahead);
       } else {
         NumberSet& into = collected[static_cast<std::size_t>(slot)];
-        into.UnionWith(p->LookaheadSet);
-        if (p->InheritLookahead) into.UnionWith(la);
+        into.UnionWith(g.lookahead);
+        if (g.inherit) into.UnionWith(la);
       }
     }
   }
   if (scratch.used.empty()) return;
-  std::vector<std::int32_t> order = scratch.used;
-  std::sort(order.begin(), order.end());
+  std::vector<std::pair<std::int32_t, std::int32_t>> items;  // rule, collected slot
+  for (std::int32_t head : scratch.used) {
+    for (std::int32_t r : st.rulesByHead[static_cast<std::size_t>(head)]) {
+      items.emplace_back(r, scratch.slot[static_cast<std::size_t>(head)]);
+    }
+  }
+  scratch.Release();
+  std::sort(items.begin(), items.end());
   LRConfigSet t;
-  for (std::int32_t r : order) {
-    auto c = std::make_shared<LRConfiguration>(
-        rules.Member(r), 0, std::move(collected[static_cast<std::size_t>(scratch.slot[static_cast<std::size_t>(r)])]));
+  for (const auto& [r, slot] : items) {
+    auto c = std::make_shared<LRConfiguration>(rules.Member(r), 0, collected[static_cast<std::size_t>(slot)]);
     c->Modified = true;
     t.AppendSorted(std::move(c));
   }
-  scratch.Release();
   s.UnionWith(t);
 }
 
@@ -307,6 +324,8 @@ void ClearPartialClosures() {
   }
   st.templates.clear();
   st.templates.shrink_to_fit();
+  st.templateGroups.clear();
+  st.templateGroups.shrink_to_fit();
 }
 
 void FinishConstruction() {
@@ -314,13 +333,14 @@ void FinishConstruction() {
   LRConfigSetLookup::Clear();
   EraseFirstNullable();
   ClearPartialClosures();
-  st.buckets.clear();
   st.bucketSources.clear();
   st.touchedBuckets.clear();
   st.rulesByHead.clear();
   st.links.clear();
   st.links.shrink_to_fit();
   st.propagationQueue.clear();
+  st.closureStale.clear();
+  st.closureStale.shrink_to_fit();
 }
 
 }  // namespace LRConstruction

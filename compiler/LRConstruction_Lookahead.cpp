@@ -28,35 +28,62 @@ std::u16string SymbolListNames(const SymbolList& list) {
 
 }  // namespace
 
-void PropagateLookaheads(std::int32_t stateIndex) {
+void RefreshClosure(std::int32_t stateIndex) {
   ModuleState& st = State();
   LRState* s = st.stateTable.Get(stateIndex);
-  if (!s) return;
+  if (!s || static_cast<std::size_t>(stateIndex) >= st.closureStale.size() ||
+      !st.closureStale[static_cast<std::size_t>(stateIndex)]) {
+    return;
+  }
+  st.closureStale[static_cast<std::size_t>(stateIndex)] = 0;
   LRConfigSet& set = s->ConfigSet();
   const std::int32_t kernel = set.KernelCount();
   const std::int32_t count = set.Count();
-  // Closure items of the state: those that inherit from a kernel item whose
-  // rest is nullable take in that item's lookaheads. Template and closure
-  // range are both ascending by rule index.
+  // What a closure item receives from a kernel item is fixed when the state
+  // is made, except the kernel item's own lookaheads, which reach the heads
+  // that inherit them when the rest after the next symbol is nullable. All
+  // items of one head hold the same set (see PartialClosure), so the first
+  // one tells whether anything is new. The closure range ascends by rule.
+  auto itemOfRule = [&](std::int32_t rule) -> LRConfiguration* {
+    std::int32_t lo = kernel, hi = count;
+    while (lo < hi) {
+      const std::int32_t mid = lo + (hi - lo) / 2;
+      if (set.Get(mid)->RuleIndex() < rule) lo = mid + 1;
+      else hi = mid;
+    }
+    LRConfiguration* c = set.Get(lo);
+    return c && c->RuleIndex() == rule ? c : nullptr;
+  };
   for (std::int32_t i = 0; i < kernel; ++i) {
     const LRConfiguration& c = *set.Get(i);
     const SymbolPtr next = c.NextSymbol();
     if (!next || next->Kind() != SymbolKindNonterminal || c.LookaheadSet.Empty()) continue;
     if (!NullableAfterNext(c)) continue;
-    const LRConfigSetPtr& tmpl = st.templates[static_cast<std::size_t>(next->TableIndex())];
-    if (!tmpl) continue;
-    std::int32_t j = kernel;
-    for (const LRConfigurationPtr& p : tmpl->Items()) {
-      if (!p->InheritLookahead) continue;
-      while (j < count && set.Get(j)->RuleIndex() < p->RuleIndex()) ++j;
-      if (j < count && set.Get(j)->RuleIndex() == p->RuleIndex()) set.Get(j)->LookaheadSet.UnionWith(c.LookaheadSet);
+    for (const TemplateGroup& g : st.templateGroups[static_cast<std::size_t>(next->TableIndex())]) {
+      if (!g.inherit) continue;
+      const std::vector<std::int32_t>& headRules = st.rulesByHead[static_cast<std::size_t>(g.head)];
+      if (headRules.empty()) continue;
+      LRConfiguration* firstItem = itemOfRule(headRules.front());
+      if (!firstItem || !firstItem->LookaheadSet.UnionWith(c.LookaheadSet)) continue;
+      for (std::size_t r = 1; r < headRules.size(); ++r) {
+        if (LRConfiguration* item = itemOfRule(headRules[r])) item->LookaheadSet = firstItem->LookaheadSet;
+      }
     }
   }
+}
+
+void PropagateLookaheads(std::int32_t stateIndex) {
+  ModuleState& st = State();
+  LRState* s = st.stateTable.Get(stateIndex);
+  if (!s) return;
+  RefreshClosure(stateIndex);
+  const LRConfigSet& set = s->ConfigSet();
   if (static_cast<std::int32_t>(st.links.size()) <= stateIndex) return;
   for (const SuccessorLink& link : st.links[static_cast<std::size_t>(stateIndex)]) {
     LRState& target = *st.stateTable.Get(link.target);
-    if (target.ConfigSet().Get(link.dest)->LookaheadSet.UnionWith(set.Get(link.source)->LookaheadSet) &&
-        !target.Modified) {
+    if (!target.ConfigSet().Get(link.dest)->LookaheadSet.UnionWith(set.Get(link.source)->LookaheadSet)) continue;
+    st.closureStale[static_cast<std::size_t>(link.target)] = 1;
+    if (!target.Modified) {
       target.Modified = true;
       st.propagationQueue.push_back(link.target);
     }

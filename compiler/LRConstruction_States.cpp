@@ -46,6 +46,7 @@ std::int32_t FindOrAddState(const LRStatePtr& t) {
     t->Expanded = false;
     t->Modified = true;
     i = st.stateTable.Add(t);
+    st.closureStale.resize(static_cast<std::size_t>(i) + 1, 0);
     LRConfigSetLookup::Add(t->ConfigSetPtr(), i);
     AddProgressCounter(1);
     return i;
@@ -54,6 +55,7 @@ std::int32_t FindOrAddState(const LRStatePtr& t) {
   if (set.CompareTo(existing.ConfigSet()) == 2) {
     existing.ConfigSet().UnionWith(set);
     existing.Modified = true;
+    // A closed set was merged, so the closure follows the kernel still.
   }
   return i;
 }
@@ -62,6 +64,10 @@ void ExpandState(std::int32_t stateIndex) {
   ModuleState& st = State();
   LRState* s = st.stateTable.Get(stateIndex);
   if (!s) return;
+  // The successors take the state's lookaheads as they stand now, so the
+  // state needs propagating only when they grow after this.
+  RefreshClosure(stateIndex);
+  s->Modified = false;
   const SymbolList& symbols = ParserBase::GrammarTables().SymbolTable();
   const LRConfigSet& set = s->ConfigSet();
   st.touchedBuckets.clear();
@@ -69,13 +75,7 @@ void ExpandState(std::int32_t stateIndex) {
     const LRConfiguration& c = *set.Get(i);
     if (c.IsComplete()) continue;
     const auto x = static_cast<std::size_t>(c.ParentRule->Body().Get(c.Position)->TableIndex());
-    if (!st.buckets[x]) {
-      st.buckets[x] = std::make_shared<LRConfigSet>();
-      st.bucketSources[x].clear();
-      st.touchedBuckets.push_back(static_cast<std::int32_t>(x));
-    }
-    // The successors keep the order of their sources, so this appends.
-    st.buckets[x]->Add(std::make_shared<LRConfiguration>(c.ParentRule, c.Position + 1, c.LookaheadSet));
+    if (st.bucketSources[x].empty()) st.touchedBuckets.push_back(static_cast<std::int32_t>(x));
     st.bucketSources[x].push_back(i);
   }
   std::sort(st.touchedBuckets.begin(), st.touchedBuckets.end());
@@ -83,8 +83,10 @@ void ExpandState(std::int32_t stateIndex) {
   // Each symbol gets exactly one action here, so a state without actions can
   // take them without the search of ActionAdd.
   const bool fresh = s->ActionCount() == 0;
+  std::vector<LRCore> kernel;
   for (std::int32_t x : st.touchedBuckets) {
-    LRConfigSetPtr bucket = std::move(st.buckets[static_cast<std::size_t>(x)]);
+    std::vector<std::int32_t> sources;
+    sources.swap(st.bucketSources[static_cast<std::size_t>(x)]);
     const SymbolPtr symbol = symbols.Member(x);
     if (st.limitReached) continue;
     if (symbol->Kind() == SymbolKindEnd) {
@@ -92,8 +94,17 @@ void ExpandState(std::int32_t stateIndex) {
       else s->ActionAdd(symbol, LRActionAccept, 0);
       continue;
     }
-    std::int32_t v = LRConfigSetLookup::KernelStateIndex(*bucket);
+    // The successors keep the order of their sources, so the bucket is in
+    // configuration order as it stands.
+    kernel.clear();
+    for (std::int32_t i : sources) kernel.push_back({set.Get(i)->RuleIndex(), set.Get(i)->Position + 1});
+    std::int32_t v = LRConfigSetLookup::KernelStateIndex(kernel);
     if (v < 0) {
+      auto bucket = std::make_shared<LRConfigSet>();
+      for (std::int32_t i : sources) {
+        const LRConfiguration& c = *set.Get(i);
+        bucket->AppendSorted(std::make_shared<LRConfiguration>(c.ParentRule, c.Position + 1, c.LookaheadSet));
+      }
       CompleteClosure(*bucket);
       auto t = std::make_shared<LRState>();
       t->SetConfigSet(bucket);
@@ -104,21 +115,25 @@ void ExpandState(std::int32_t stateIndex) {
       LRState& target = *st.stateTable.Get(v);
       LRConfigSet& targetSet = target.ConfigSet();
       bool grew = false;
-      for (std::int32_t k = 0; k < bucket->Count(); ++k) {
-        grew = targetSet.Get(k)->LookaheadSet.UnionWith(bucket->Get(k)->LookaheadSet) || grew;
+      for (std::size_t k = 0; k < sources.size(); ++k) {
+        grew = targetSet.Get(static_cast<std::int32_t>(k))
+                   ->LookaheadSet.UnionWith(set.Get(sources[k])->LookaheadSet) ||
+               grew;
       }
-      if (grew) target.Modified = true;
+      if (grew) {
+        target.Modified = true;
+        st.closureStale[static_cast<std::size_t>(v)] = 1;
+      }
     }
     const std::int32_t code = symbol->Kind() == SymbolKindNonterminal ? LRActionGoto : LRActionShift;
     if (fresh) s->ActionTable()->Add(symbol, code, v);
     else s->ActionAdd(symbol, code, v);
     AddProgressAnalyzed(1);
-    // `s` stays valid: the table holds shared states, only the array moves.
     std::vector<SuccessorLink>& links = st.links[static_cast<std::size_t>(stateIndex)];
-    const std::vector<std::int32_t>& sources = st.bucketSources[static_cast<std::size_t>(x)];
-    for (std::size_t k = 0; k < sources.size(); ++k) {
-      links.push_back({sources[k], v, static_cast<std::int32_t>(k)});
-    }
+    for (std::size_t k = 0; k < sources.size(); ++k) links.push_back({sources[k], v, static_cast<std::int32_t>(k)});
+    // Hand the storage back for the next state.
+    sources.clear();
+    sources.swap(st.bucketSources[static_cast<std::size_t>(x)]);
   }
 }
 

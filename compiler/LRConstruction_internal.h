@@ -35,18 +35,26 @@ struct SuccessorLink {
   std::int32_t dest = 0;
 };
 
-// One slot per rule index for the closures, reset after each use.
-struct RuleScratch {
+// One slot per symbol index for the closures, reset after each use.
+struct SymbolScratch {
   std::vector<std::int32_t> slot;
   std::vector<std::int32_t> used;
 
-  void Prepare(std::int32_t ruleCount) {
-    if (static_cast<std::int32_t>(slot.size()) < ruleCount) slot.assign(static_cast<std::size_t>(ruleCount), -1);
+  void Prepare(std::int32_t symbolCount) {
+    if (static_cast<std::int32_t>(slot.size()) < symbolCount) slot.assign(static_cast<std::size_t>(symbolCount), -1);
   }
   void Release() {
-    for (std::int32_t r : used) slot[static_cast<std::size_t>(r)] = -1;
+    for (std::int32_t x : used) slot[static_cast<std::size_t>(x)] = -1;
     used.clear();
   }
+};
+
+// The items of one head in a closure template: they share their lookaheads
+// and their InheritLookahead, which depend on the head alone.
+struct TemplateGroup {
+  std::int32_t head = 0;
+  NumberSet lookahead;
+  bool inherit = false;
 };
 
 struct ModuleState {
@@ -57,13 +65,18 @@ struct ModuleState {
   std::vector<char> nullable;
   std::vector<NumberSet> first;
   std::vector<LRConfigSetPtr> templates;
-  std::vector<LRConfigSetPtr> buckets;
-  std::vector<std::vector<std::int32_t>> bucketSources;  // config indexes feeding each bucket
+  std::vector<std::vector<TemplateGroup>> templateGroups;
+  // Successor buckets: the configurations of the state being expanded whose
+  // next symbol is the bucket's symbol, by index.
+  std::vector<std::vector<std::int32_t>> bucketSources;
   std::vector<std::int32_t> touchedBuckets;
   std::vector<std::vector<std::int32_t>> rulesByHead;    // rule indexes of each head
   std::vector<std::vector<SuccessorLink>> links;         // by state number
   std::deque<std::int32_t> propagationQueue;
-  RuleScratch scratch;
+  // By state number: the kernel grew since the closure items were last
+  // brought up to date with it.
+  std::vector<char> closureStale;
+  SymbolScratch scratch;
   SymbolPtr startHead;  // S'
   RulePtr startRule;    // S' ::= start symbol, end symbol
   bool limitReached = false;
@@ -95,10 +108,12 @@ std::int32_t FindOrAddState(const LRStatePtr& t);
 void ExpandState(std::int32_t stateIndex);
 // A new state holding the closed successor set of s on x.
 LRStatePtr GotoState(LRState& s, const Symbol& x);
-// Brings the closure items of state number stateIndex up to date with its
-// kernel and merges its lookaheads into its successors, queueing those that
-// grew.
+// Merges the lookaheads of state number stateIndex into its successors,
+// queueing those that grew.
 void PropagateLookaheads(std::int32_t stateIndex);
+// Brings the closure items of state number stateIndex up to date with its
+// kernel when the kernel grew since.
+void RefreshClosure(std::int32_t stateIndex);
 void AddReductions();
 void FinishConstruction();
 void EraseFirstNullable();
