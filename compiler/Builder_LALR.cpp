@@ -1,9 +1,11 @@
 #include <chrono>
 
+#include "compiler/Builder.h"
 #include "compiler/BuilderLALR.h"
 #include "compiler/LRConstruction.h"
 #include "engine/Report.h"
 #include "engine/Text.h"
+#include "engine/Utility.h"
 #include "engine/VORNParser.h"
 
 namespace Builder {
@@ -11,17 +13,6 @@ namespace {
 
 void LogLALR(std::int32_t reportClass, std::u16string_view title, std::u16string_view description = {}) {
   BuildLog().AddMember(::Value(std::int32_t{ReportSectionLALRStates}), ::Value(reportClass), title, description);
-}
-
-std::u16string Plural(std::int64_t n, std::u16string_view one, std::u16string_view many) {
-  return Text::FromInt(n) + u" " + std::u16string(n == 1 ? one : many);
-}
-
-// Until the shared utility lands.
-std::u16string ElapsedText(std::chrono::system_clock::time_point start, std::chrono::system_clock::time_point end) {
-  const auto s = std::chrono::duration_cast<std::chrono::seconds>(end - start).count();
-  return Plural(s / 3600, u"Hour", u"Hours") + u" " + Plural((s / 60) % 60, u"Minute", u"Minutes") + u" " +
-         Plural(s % 60, u"Second", u"Seconds");
 }
 
 }  // namespace
@@ -33,8 +24,8 @@ void ComputeLALR() {
   ParserBase::GrammarTables().SetInitialLALRState(0);
   LRConstruction::BuildLALR();
   ComputePriorStates();
-  LogLALR(ReportClassDetails, u"LALR computation took: " + ElapsedText(started, std::chrono::system_clock::now()));
-  if (BuildLog().ClassCount(ReportClassError) > 0) return;
+  LogLALR(ReportClassDetails, u"LALR computation took: " + Utility::ElapsedTimeText(started, std::chrono::system_clock::now()));
+  if (HasErrors()) return;
   LRStateList& states = LRConstruction::LRStateTable();
   LogLALR(ReportClassSuccess, u"The LALR Table was succesfully created",
           u"The table contains a total of " + Text::FromInt(states.Count()) + u" states");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "compiler/Builder.h"
 #include "compiler/LRConstruction_internal.h"
 #include "engine/Hooks.h"
 #include "engine/Limits.h"
@@ -51,11 +52,22 @@ std::unique_ptr<ModuleState>& StatePointer() {
   return state;
 }
 
+// The conflict table, tried in this order.
+struct ConflictTableRow {
+  const char16_t* name;
+  std::int32_t actionA, actionB, code;
+};
+constexpr ConflictTableRow kConflictTable[] = {
+    {u"Reduce-Reduce", LRActionReduce, LRActionReduce, LRConflictReduceReduce},
+    {u"Shift-Shift", LRActionShift, LRActionShift, LRConflictShiftShift},
+    {u"Shift-Reduce", LRActionShift, LRActionReduce, LRConflictShiftReduce},
+};
+
+// A fresh module state has the table already, so nothing classifies
+// conflicts as None for want of a set-up.
 void FillConflictTable(ModuleState& st) {
   st.conflicts.clear();
-  st.conflicts.push_back({u"Reduce-Reduce", LRActionReduce, LRActionReduce, LRConflictReduceReduce});
-  st.conflicts.push_back({u"Shift-Shift", LRActionShift, LRActionShift, LRConflictShiftShift});
-  st.conflicts.push_back({u"Shift-Reduce", LRActionShift, LRActionReduce, LRConflictShiftReduce});
+  for (const ConflictTableRow& row : kConflictTable) st.conflicts.push_back({row.name, row.actionA, row.actionB, row.code});
 }
 
 // Every symbol and rule at the position of its index, rules made of the
@@ -128,11 +140,8 @@ ModuleState& State() {
 void Setup() {
   Report& boot = Builder::BootLog();
   boot.AddMember(::Value(std::u16string(u"Setup")), ::Value(std::u16string(u"LRConstruction")), u"Started");
-  ModuleState& st = State();
-  st.conflicts.clear();
-  AddConflictType(u"Reduce-Reduce", LRActionReduce, LRActionReduce, LRConflictReduceReduce);
-  AddConflictType(u"Shift-Shift", LRActionShift, LRActionShift, LRConflictShiftShift);
-  AddConflictType(u"Shift-Reduce", LRActionShift, LRActionReduce, LRConflictShiftReduce);
+  State().conflicts.clear();
+  for (const ConflictTableRow& row : kConflictTable) AddConflictType(row.name, row.actionA, row.actionB, row.code);
   boot.AddMember(::Value(std::u16string(u"Setup")), ::Value(std::u16string(u"LRConstruction")), u"Completed");
 }
 
@@ -233,7 +242,7 @@ void BuildLALR() {
     FinishConstruction();
     return;
   }
-  SetBuildPhase(9);
+  SetBuildPhase(BuildPhaseLALRStates);
   SetProgressCounter(0);
   SetProgressAnalyzed(0);
   FindOrAddState(CreateInitialState(start));
@@ -286,23 +295,11 @@ void LogEntry(std::int32_t reportClass, std::u16string title, std::u16string des
                                 description, targetIndex, about);
 }
 
-// Until the builder's progress values exist these are kept here.
-namespace {
-struct Progress {
-  std::int32_t phase = 0, counter = 0, analyzed = 0;
-  std::u16string text;
-};
-Progress& ProgressValues() {
-  static Progress p;
-  return p;
-}
-}  // namespace
-
-void SetBuildPhase(std::int32_t phase) { ProgressValues().phase = phase; }
-void SetProgressText(std::u16string text) { ProgressValues().text = std::move(text); }
-void SetProgressCounter(std::int32_t value) { ProgressValues().counter = value; }
-void AddProgressCounter(std::int32_t delta) { ProgressValues().counter += delta; }
-void SetProgressAnalyzed(std::int32_t value) { ProgressValues().analyzed = value; }
-void AddProgressAnalyzed(std::int32_t delta) { ProgressValues().analyzed += delta; }
+void SetBuildPhase(std::int32_t phase) { Builder::BuildPhase() = phase; }
+void SetProgressText(std::u16string text) { Builder::ProgressText() = std::move(text); }
+void SetProgressCounter(std::int32_t value) { Builder::ProgressCounter() = value; }
+void AddProgressCounter(std::int32_t delta) { Builder::ProgressCounter() += delta; }
+void SetProgressAnalyzed(std::int32_t value) { Builder::ProgressAnalyzed() = value; }
+void AddProgressAnalyzed(std::int32_t delta) { Builder::ProgressAnalyzed() += delta; }
 
 }  // namespace LRConstruction

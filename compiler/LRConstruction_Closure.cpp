@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "compiler/Builder.h"
 #include "compiler/LRConstruction_internal.h"
 #include "engine/Hooks.h"
 #include "engine/Text.h"
@@ -48,9 +49,9 @@ void PrepareConstruction() {
   for (std::int32_t r = 0; r < Rules().Count(); ++r) {
     st.rulesByHead[static_cast<std::size_t>(Rules().Get(r)->RuleNonterminal()->TableIndex())].push_back(r);
   }
-  SetBuildPhase(7);
+  SetBuildPhase(BuildPhaseFirstSets);
   ComputeFirstSets();
-  SetBuildPhase(8);
+  SetBuildPhase(BuildPhasePartialClosures);
   ComputePartialClosures();
   st.bucketSources.assign(static_cast<std::size_t>(symbolCount), {});
   st.touchedBuckets.clear();

@@ -2,32 +2,11 @@
 // note [fast paths] in LRConstruction.cpp).
 
 #include "compiler/LRConstruction_internal.h"
+#include "engine/CharacterDisplay.h"
 #include "engine/Text.h"
 #include "engine/VORNParser.h"
 
 namespace LRConstruction {
-namespace {
-
-std::u16string SymbolListText(const SymbolList& list) {
-  std::u16string out;
-  for (std::int32_t i = 0; i < list.Count(); ++i) {
-    if (i > 0) out += u", ";
-    out += list.Get(i)->Text();
-  }
-  return out;
-}
-
-std::u16string SymbolListNames(const SymbolList& list) {
-  std::u16string out;
-  for (std::int32_t i = 0; i < list.Count(); ++i) {
-    if (i > 0) out += u", ";
-    out += u"'" + list.Get(i)->Name() + u"'";
-  }
-  return out;
-}
-
-}  // namespace
-
 void RefreshClosure(std::int32_t stateIndex) {
   ModuleState& st = State();
   LRState* s = st.stateTable.Get(stateIndex);
@@ -139,15 +118,15 @@ void AddReductions() {
       const std::u16string target = Text::FromInt(si);
       if (sr.Count() > 0) {
         LogEntry(2, u"A Shift-Reduce Conflict was fixed",
-                 SymbolListNames(sr) + u" can follow a completed rule and also be shifted.", target,
+                 ParserBase::SymbolListNames(sr, u", ", u"'", u"'") + u" can follow a completed rule and also be shifted.", target,
                  ConflictResolution(LRConflictShiftReduce));
-        s.Note = u"WARNING: A SHIFT-REDUCE CONFLICT WAS FIXED: " + SymbolListText(sr);
+        s.Note = u"WARNING: A SHIFT-REDUCE CONFLICT WAS FIXED: " + ParserBase::SymbolListText(sr, u", ");
         s.NoteType = LRNoteTypeShiftReduceFixed;
       }
       if (rr.Count() > 0) {
-        LogEntry(3, u"Reduce-Reduce Conflict", SymbolListNames(rr) + u" can follow more than one completed rule.",
+        LogEntry(3, u"Reduce-Reduce Conflict", ParserBase::SymbolListNames(rr, u", ", u"'", u"'") + u" can follow more than one completed rule.",
                  target, ConflictDescription(LRConflictReduceReduce));
-        s.Note = u"CONFLICT: " + Text::Upper(ConflictName(LRConflictReduceReduce)) + u": " + SymbolListText(rr);
+        s.Note = u"CONFLICT: " + Text::Upper(ConflictName(LRConflictReduceReduce)) + u": " + ParserBase::SymbolListText(rr, u", ");
         s.NoteType = LRNoteTypeConflict;
       }
     }

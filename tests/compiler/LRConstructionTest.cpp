@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "compiler/Builder.h"
 #include "compiler/LRConstruction.h"
 #include "compiler/LRConstruction_internal.h"
+#include "engine/Hooks.h"
 #include "engine/Report.h"
 #include "engine/VORNParser.h"
 #include "tests/compiler/LALRTestGrammar.h"
@@ -140,6 +142,74 @@ TEST_F(LRConstructionTest, NullableSymbolsLetTheFirstSetsBehindThemThrough) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+// Successor sets of one core that differ only in lookaheads become one state.
+TEST_F(LRConstructionTest, FindOrAddStateMergesEqualCores) {
+  LoadGrammar({"<S> ::= a <S>", "<S> ::= b"});
+  LRConstruction::PrepareConstruction();
+  auto make = [](NumberSet la) {
+    auto t = std::make_shared<LRState>();
+    t->AddConfig(std::make_shared<LRConfiguration>(ParserBase::GrammarTables().RuleTableEntry(0), 1, la));
+    LRConstruction::CompleteClosure(t->ConfigSet());
+    return t;
+  };
+  EXPECT_EQ(LRConstruction::FindOrAddState(make({0})), 0);
+  LRState& s = *LRConstruction::LRStateTable().Get(0);
+  EXPECT_TRUE(s.Modified);
+  EXPECT_EQ(s.ConfigCount(), 3);  // <S> ::= a ^ <S>, and both rules of <S>
+  s.Modified = false;
+  EXPECT_EQ(LRConstruction::FindOrAddState(make({0})), 0);
+  EXPECT_FALSE(s.Modified);  // nothing new: the state stays unmarked
+  EXPECT_EQ(LRConstruction::FindOrAddState(make({3})), 0);
+  EXPECT_TRUE(s.Modified);
+  EXPECT_EQ(LRConstruction::LRStateTable().Count(), 1);
+  EXPECT_EQ(DumpConfigs(0), "<S> ::= a ^ <S> [EOF b]\n<S> ::= ^ a <S> [EOF b]\n<S> ::= ^ b [EOF b]");
+  LRConstruction::FinishConstruction();
+}
+
+// Templates: the lookaheads made inside the closure, and which items also
+// take the lookahead of the configuration closed.
+TEST_F(LRConstructionTest, PartialClosureOfANonterminal) {
+  LoadGrammar({"<S> ::= <E> <Opt>", "<E> ::= <E> '+' <T>", "<E> ::= <T>", "<T> ::= <F> <Opt>", "<T> ::= <T> '*'",
+               "<F> ::= id", "<Opt> ::= '?'", "<Opt> ::="});
+  LRConstruction::PrepareConstruction();
+  auto dump = [](const char* name) {
+    const LRConfigSetPtr t = LRConstruction::PartialClosure(*ParserBase::GrammarTables().SymbolTableEntry(SymbolNamed(name)));
+    std::string out;
+    for (const auto& c : t->Items()) {
+      out += U8(c->Text(u"^")) + " [" + Names(c->LookaheadSet) + "]" + (c->InheritLookahead ? " inherit" : "") + "\n";
+    }
+    return out;
+  };
+  EXPECT_EQ(dump("S"),
+            "<S> ::= ^ <E> <Opt> [] inherit\n"
+            "<E> ::= ^ <E> '+' <T> [? +] inherit\n"
+            "<E> ::= ^ <T> [? +] inherit\n"
+            "<T> ::= ^ <F> <Opt> [* ? +] inherit\n"
+            "<T> ::= ^ <T> '*' [* ? +] inherit\n"
+            "<F> ::= ^ id [* ? +] inherit\n");
+  EXPECT_EQ(dump("T"),
+            "<T> ::= ^ <F> <Opt> [*] inherit\n"
+            "<T> ::= ^ <T> '*' [*] inherit\n"
+            "<F> ::= ^ id [* ?] inherit\n");
+  LRConstruction::FinishConstruction();
+}
+
+int yields = 0;
+void CountYield() { ++yields; }
+
+TEST_F(LRConstructionTest, ProgressValuesAndYields) {
+  Hooks::ScopedHooks hooks;
+  Hooks::SetYieldHook(&CountYield);
+  yields = 0;
+  LoadGrammar({"<E> ::= <E> '+' <E>", "<E> ::= id"});
+  LRConstruction::BuildLALR();
+  EXPECT_EQ(Builder::BuildPhase(), BuildPhaseLALRStates);
+  EXPECT_EQ(Builder::ProgressCounter(), 5);
+  EXPECT_EQ(Builder::ProgressText(), u"1 of 1");
+  EXPECT_GE(Builder::ProgressAnalyzed(), 6);  // one per Shift and Goto at least
+  EXPECT_GE(yields, 5);
 }
 
 }  // namespace
