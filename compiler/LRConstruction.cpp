@@ -28,18 +28,22 @@
 // note [fast paths]
 // - The lookup from a core to its state hashes the kernel (the part of a set
 //   that is not closure), so a successor that already has a state is found
-//   before its closure is computed; only its kernel lookaheads are merged,
-//   and the state is queued for propagation, which closes it again.
-// - Propagation is a worklist over states. Each state remembers, for every
-//   configuration with a next symbol, the configuration of the successor
-//   state that it feeds (SuccessorLink), so no successor set is rebuilt.
-//   Processing a state first brings its closure items up to date with its
-//   kernel (only kernel items whose rest is nullable pass their own
-//   lookaheads on; everything else a closure item receives is fixed when the
-//   state is created), then merges each linked lookahead set into its target
-//   and queues the targets that grew.
-// - Closures collect their items per rule index and merge once, instead of
-//   inserting each item into a sorted array.
+//   before its closure is computed; only its kernel lookaheads are merged.
+// - A state's closure items follow from its kernel. What a closure item
+//   receives is fixed when the state is made, except the lookaheads of the
+//   kernel items whose rest after the next symbol is nullable; so a kernel
+//   that grows only marks the closure stale, and the closure is brought up
+//   to date (RefreshClosure) before the state is expanded or propagated.
+// - A state is expanded with its lookaheads as they stand, so it has
+//   something to pass on only when they grow after its expansion: Modified
+//   marks exactly those states, and propagation is a worklist over them.
+//   Each state remembers, for every configuration with a next symbol, the
+//   configuration of the successor state that it feeds (SuccessorLink), so
+//   no successor set is ever rebuilt.
+// - The items of one head in a closure template, and so in a state's
+//   closure, share their lookaheads and their inheriting. Templates are
+//   computed over the heads (see PartialClosure), closures collect per head
+//   and merge once, and a refresh tests one item per head.
 // - Symbols are identified by TableIndex. The construction checks first that
 //   every symbol stands at its index and that no two symbols are equal, so
 //   this is the same as the name-and-kind equality of Symbol::IsEqual.
@@ -284,10 +288,6 @@ void BuildLALR() {
   // A table beyond the limits is of no use to anyone.
   if (st.limitReached) Clear();
 }
-
-}  // namespace LRConstruction
-
-namespace LRConstruction {
 
 void LogEntry(std::int32_t reportClass, std::u16string title, std::u16string description, std::u16string targetIndex,
               std::u16string about) {

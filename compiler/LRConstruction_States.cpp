@@ -111,7 +111,7 @@ void ExpandState(std::int32_t stateIndex) {
       v = FindOrAddState(t);
       if (v < 0) continue;
     } else {
-      // Only the kernel is merged; propagation closes the state again.
+      // Only the kernel is merged; the closure follows at its next refresh.
       LRState& target = *st.stateTable.Get(v);
       LRConfigSet& targetSet = target.ConfigSet();
       bool grew = false;
