@@ -162,6 +162,22 @@ TEST_F(BuilderLALRTest, MoreRulesThanATableFileHoldsEndTheStepWithAnError) {
   EXPECT_EQ(Engine().LALRTables().Count(), 0);
 }
 
+// 32767 rules of <S> and the start configuration make one configuration too
+// many for state 0.
+TEST_F(BuilderLALRTest, MoreConfigurationsThanAStateHoldsEndTheStepWithAnError) {
+  LoadGrammar({"<S> ::= a"});
+  for (std::int32_t r = 1; r < 32767; ++r) {
+    auto rule = std::make_shared<Rule>(*Engine().RuleTableEntry(0));
+    rule->SetTableIndex(r);
+    Engine().RuleTable().Add(rule);
+  }
+  Builder::ComputeLALR();
+  EXPECT_EQ(LogLines().at(1), "3:Too many configurations:LALR state 0 needs 32768 configurations; a state holds at "
+                              "most 32767.");
+  EXPECT_EQ(LRConstruction::LRStateTable().Count(), 0);
+  EXPECT_EQ(Engine().LALRTables().Count(), 0);
+}
+
 TEST_F(BuilderLALRTest, TablesThatAreNotNumberedAreRefused) {
   LoadGrammar({"<S> ::= <A> b", "<A> ::= a"});
   Engine().RuleTableEntry(1)->SetTableIndex(0);
