@@ -5,15 +5,14 @@
 // Reduction.cpp for why releasing one never recurses.
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/Rule.h"
 #include "engine/Token.h"
 #include "engine/Value.h"
 
-class Reduction : public Object {
+class Reduction final : public Object {
  public:
-  Reduction() = default;
+  Reduction();
   ~Reduction() override;
   Reduction(const Reduction&) = delete;
   Reduction& operator=(const Reduction&) = delete;
@@ -24,11 +23,11 @@ class Reduction : public Object {
   std::int32_t Tag() const { return tag_; }
   void SetTag(std::int32_t tag) { tag_ = tag; }
 
-  std::int32_t TokenCount() const { return static_cast<std::int32_t>(tokens_.size()); }
+  std::int32_t TokenCount() const { return count_; }
   // The token at position, or nullptr out of range.
   TokenPtr Tokens(std::int32_t position) const {
-    if (position < 0 || position >= TokenCount()) return nullptr;
-    return tokens_[static_cast<std::size_t>(position)];
+    if (position < 0 || position >= count_) return nullptr;
+    return tokens_[position];
   }
   // That token's Data; empty out of range.
   Value Data(std::int32_t position) const;
@@ -37,14 +36,21 @@ class Reduction : public Object {
   void SetTokenCount(std::int32_t n);
   // Ignored out of range.
   void SetToken(std::int32_t position, TokenPtr token) {
-    if (position < 0 || position >= TokenCount()) return;
-    tokens_[static_cast<std::size_t>(position)] = std::move(token);
+    if (position < 0 || position >= count_) return;
+    tokens_[position] = std::move(token);
   }
 
  private:
+  // Most rules are short: their tokens live inside the reduction, which
+  // saves an allocation per reduction in a parse.
+  static constexpr std::int32_t kInline = 3;
+  void ReleaseTokens();
+
   RulePtr rule_;
-  std::vector<TokenPtr> tokens_;
+  TokenPtr* tokens_ = inline_;
+  std::int32_t count_ = 0;
   std::int32_t tag_ = 0;
+  TokenPtr inline_[kInline];
 };
 
 using ReductionPtr = std::shared_ptr<Reduction>;

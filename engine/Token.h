@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Symbol.h"
 #include "engine/Value.h"
@@ -19,6 +20,9 @@ class Token {
  public:
   Token() = default;
   Token(SymbolPtr symbol, Value data) : symbol_(std::move(symbol)), data_(std::move(data)) {}
+  // A token whose data is the text.
+  Token(const SymbolPtr& symbol, std::u16string_view text)
+      : symbol_(symbol), data_(std::in_place_type<std::u16string>, text) {}
 
   std::int32_t ColumnNumber() const { return column_; }
   void SetColumnNumber(std::int32_t value) { column_ = value; }

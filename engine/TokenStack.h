@@ -32,6 +32,11 @@ class TokenStack {
     return items_.empty() ? kNone : items_.back();
   }
   Token* TopPtr() const { return items_.empty() ? nullptr : items_.back().get(); }
+  // The token at position without a reference count change; nullptr out of range.
+  Token* Get(std::int32_t position) const {
+    if (position < 0 || position >= Count()) return nullptr;
+    return items_[static_cast<std::size_t>(position)].get();
+  }
   // n > 0: n positions, keeping the tokens below n (new ones empty); else empty.
   void Resize(std::int32_t n) {
     if (n <= 0) items_.clear();

@@ -11,7 +11,7 @@
 // Parsing: OpenTextString or OpenFile, then Parse until vpMsgAccept or an
 // error the caller gives up on. Each Parse runs until one ParseMessage is due.
 // The engine runs on lookup tables it derives from the live tables when a
-// text is opened (see note [derived tables] in VORNParser_Scan.cpp); a change
+// text is opened (see note [derived tables] in VORNParser_Parse.cpp); a change
 // of the tables takes effect at the next OpenTextString or OpenFile.
 // Nothing here throws or shows anything: every outcome is a message or a result.
 
@@ -167,13 +167,15 @@ class VORNParser {
     bool end = false;          // no text was left: an End token
     std::int32_t symbol = -1;  // position of the accepted symbol; -1: an Error token
     std::size_t length = 0;    // characters taken from the lookahead buffer
+    bool plain = false;        // holds no CR or LF for certain
   };
-  enum class StepResult { Accept, Shift, Reduce, TrimmedReduce, SyntaxError, InternalError };
+  // One LALR step on the input token; trimmed reductions run on inside it.
+  enum class StepResult { Accept, Shift, Reduce, SyntaxError, InternalError };
 
   void PrepareToParse();
   void DeriveTables();
   void Scan(Scanned& out);
-  SymbolPtr ScannedSymbol(const Scanned& scanned) const;
+  const SymbolPtr& ScannedSymbol(const Scanned& scanned) const;
   // Takes the scanned characters off the lookahead buffer, records where the
   // token began and moves Line and Column over it; returns its text.
   std::u16string_view Consume(const Scanned& scanned);

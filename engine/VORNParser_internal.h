@@ -1,6 +1,6 @@
 #pragma once
 // Lookup tables the engine derives from its live tables for parsing; see note
-// [derived tables] in VORNParser_Scan.cpp.
+// [derived tables] in VORNParser_Parse.cpp.
 
 #include <climits>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 struct EngineTables {
   struct Fingerprint {
-    std::int64_t symbols = -1, rules = 0, charSets = 0, dfa = 0, lalr = 0, edges = 0, actions = 0;
+    std::int64_t symbols = -1, rules = 0, ruleSymbols = 0, charSets = 0, dfa = 0, lalr = 0, edges = 0, actions = 0;
     bool operator==(const Fingerprint&) const = default;
   };
   struct Range {
@@ -32,6 +32,9 @@ struct EngineTables {
   std::int32_t dfaCount = 0;
   std::vector<std::int32_t> low;     // [state * 256 + code]: target, or -1
   std::vector<std::int32_t> accept;  // [state]: accepted symbol position, or -1
+  // [state]: some path into the state takes an edge whose set holds CR or
+  // LF; a token that ends in any other state holds no line break.
+  std::vector<std::uint8_t> mayBreakLine;
   std::vector<std::vector<HighEdge>> high;         // [state]: edges with codes above 255, in order
   std::vector<std::vector<Range>> setRanges;       // [set]: runs of its codes above 255
 
@@ -48,6 +51,14 @@ struct EngineTables {
     }
     return -1;
   }
+
+  // Rules: body length, and whether a reduction of the rule is trimmed
+  // (its body is one nonterminal).
+  struct RuleShape {
+    std::int32_t length = 0;
+    bool oneNonterminal = false;
+  };
+  std::vector<RuleShape> rules;
 
   // Parser: the first action of each state for each symbol position.
   std::int32_t lalrCount = 0;
