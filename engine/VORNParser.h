@@ -78,7 +78,10 @@ class VORNParser {
   TokenPtr CurrentToken() const { return inputTokens_.Top(); }
   TokenPtr PopInputToken() { return inputTokens_.Pop(); }
   // Parsed before any further text, and never reported as vpMsgTokenRead.
-  void PushInputToken(TokenPtr token) { inputTokens_.Push(std::move(token)); }
+  // An empty reference is ignored.
+  void PushInputToken(TokenPtr token) {
+    if (token) inputTokens_.Push(std::move(token));
+  }
   // After vpMsgReduction or vpMsgAccept (until the next action is found): the
   // Data object of the top token of the parse stack; nullptr otherwise.
   ObjectPtr CurrentReduction() const;

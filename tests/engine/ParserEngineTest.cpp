@@ -195,6 +195,13 @@ TEST_F(Calculator, ErrorsRepeatUntilTheCallerActs) {
   EXPECT_EQ(Messages(engine), "2 <F> ::= Id | 11 | 11 | 1 EOF '' | 2 <F> ::= Id | 2 <E> ::= <E> '+' <T> | 3");
 }
 
+TEST_F(Calculator, PushingAnEmptyReferenceChangesNothing) {
+  engine.OpenTextString(u"a");
+  engine.PushInputToken(nullptr);
+  EXPECT_EQ(engine.CurrentToken(), nullptr);
+  EXPECT_EQ(Messages(engine), "1 Id 'a' | 11 | 1 EOF '' | 2 <F> ::= Id | 3");
+}
+
 TEST_F(Calculator, CommentErrorRepeats) {
   engine.OpenTextString(u"/* a /* b */");
   EXPECT_EQ(engine.Parse(), vpMsgCommentError);
