@@ -12,10 +12,7 @@
 
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
-#if __has_include("compiler/BuilderLALR.h")
 #include "compiler/BuilderLALR.h"
-#define VORN_HAVE_LALR 1
-#endif
 #include "engine/CGTReader.h"
 #include "engine/Text.h"
 #include "engine/VORNParser.h"
@@ -243,9 +240,7 @@ bool Build() {
   Builder::ProgressCounter() = 0;
   DefineGrammar();
   Builder::CompleteAnalysis();
-#ifdef VORN_HAVE_LALR
   Builder::ComputeLALR();
-#endif
   Builder::ComputeDFA();
   return !Builder::HasErrors();
 }

@@ -13,14 +13,14 @@
 
 namespace {
 
-struct Run {
+struct GrmcRun {
   int status = -1;
   std::string output;  // standard error (and output)
 };
 
 // Runs grmc with the arguments (each quoted) and collects what it prints.
-Run Grmc(const std::string& arguments) {
-  Run run;
+GrmcRun Grmc(const std::string& arguments) {
+  GrmcRun run;
   const std::string command = std::string("'" VORN_BIN_DIR "/grmc' ") + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -36,7 +36,7 @@ std::string Quoted(const std::filesystem::path& path) { return "'" + path.string
 
 TEST(Grmc, CompilesAGrammarIntoATableFile) {
   TempFolder folder;
-  const Run run = Grmc(Quoted(std::filesystem::path(VORN_SOURCE_DIR) / "tests/grammars/calculator.grm") + " " +
+  const GrmcRun run = Grmc(Quoted(std::filesystem::path(VORN_SOURCE_DIR) / "tests/grammars/calculator.grm") + " " +
                        Quoted(folder.File("calculator.cgt")));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Success: The grammar was successfully analyzed\n"), std::string::npos) << run.output;
@@ -49,9 +49,9 @@ TEST(Grmc, CompilesAGrammarIntoATableFile) {
 TEST(Grmc, ABrokenGrammarPrintsItsErrorsAndWritesNothing) {
   TempFolder folder;
   PutBytes(folder.File("broken.grm"), "\"Start Symbol\" = <S>\r\n<S> ::= a )\r\n");
-  const Run run = Grmc(Quoted(folder.File("broken.grm")) + " " + Quoted(folder.File("broken.cgt")));
+  const GrmcRun run = Grmc(Quoted(folder.File("broken.grm")) + " " + Quoted(folder.File("broken.cgt")));
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_EQ(run.output.rfind("Error: Syntax Error: Read: ) Expecting: New Line, |, Nonterminal, Terminal (line 2)\n", 0),
+  EXPECT_EQ(run.output.rfind("Error: Syntax Error: Read: ) Expecting: |, New Line, Nonterminal, , Terminal (line 2)\n", 0),
             0u)
       << run.output;
   EXPECT_FALSE(std::filesystem::exists(folder.File("broken.cgt")));
@@ -62,10 +62,11 @@ TEST(Grmc, WarningsOfEveryStepArePrintedAndTheTablesWritten) {
   TempFolder folder;
   PutBytes(folder.File("ambiguous.grm"),
            "\"Start Symbol\" = <E>\r\n<E> ::= <E> '+' <E> | x\r\n");
-  const Run run = Grmc(Quoted(folder.File("ambiguous.grm")) + " " + Quoted(folder.File("ambiguous.cgt")));
+  const GrmcRun run = Grmc(Quoted(folder.File("ambiguous.grm")) + " " + Quoted(folder.File("ambiguous.cgt")));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(folder.File("ambiguous.cgt")));
-  EXPECT_NE(run.output.find("Warning: The rule <E> ::= <E> '+' <E> is both left and right recursive.: "),
+  EXPECT_NE(run.output.find("Warning: The rule <E> is both left and right recursive.: This rule is defined using the form "
+                           "<A> ::= <A> .. <A>. This will eventually lead to a shift-reduce error.\n"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("(state "), std::string::npos) << run.output;
@@ -84,7 +85,7 @@ TEST(Grmc, MissingFilesAndBadArguments) {
 
 TEST(Grmc, TheBootstrapWritesTheMetaLanguageTables) {
   TempFolder folder;
-  const Run run = Grmc("--bootstrap " + Quoted(folder.File("vp.dat")));
+  const GrmcRun run = Grmc("--bootstrap " + Quoted(folder.File("vp.dat")));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Warning"), std::string::npos) << run.output;

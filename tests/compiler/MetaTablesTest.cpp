@@ -32,7 +32,9 @@ TEST_F(ReaderTest, MetaTablesHaveTheNumberingTheReaderReliesOn) {
       EXPECT_NE(symbol->Kind(), SymbolKindNonterminal);
     } else if (i < 22) {
       EXPECT_EQ(symbol->Kind(), SymbolKindTerminal);
-      if (terminals[i - 6]) EXPECT_EQ(symbol->Name(), terminals[i - 6]);
+      if (terminals[i - 6]) {
+        EXPECT_EQ(symbol->Name(), terminals[i - 6]);
+      }
     } else {
       EXPECT_EQ(symbol->Kind(), SymbolKindNonterminal);
     }
