@@ -116,11 +116,11 @@ TEST_F(SampleGrammarsTest, VirtualTerminalsPushedByTheCallerParse) {
     const std::int32_t column = end ? 1 : token->ColumnNumber();
     if (column > columns.back()) {
       columns.push_back(column);
-      parser.PushInputToken(std::make_shared<Token>(indent, std::u16string()));
+      parser.PushInputToken(std::make_shared<Token>(indent, std::u16string_view()));
     }
     while (column < columns.back()) {
       columns.pop_back();
-      parser.PushInputToken(std::make_shared<Token>(dedent, std::u16string()));
+      parser.PushInputToken(std::make_shared<Token>(dedent, std::u16string_view()));
     }
   }
   EXPECT_EQ(outcome, "accept");
