@@ -150,8 +150,9 @@ class VORNParser {
   // Reset, then LoadTables.
   bool LoadCompiledGrammar(std::u16string_view fileName);
   // Reads a table file into fresh tables, checks every record and reference,
-  // and replaces the engine's tables only when all is well. On False the
-  // tables stay as they were and TableFileError() says why.
+  // and replaces the engine's tables only when all is well (which ends any
+  // parse in progress). On False the tables stay as they were and
+  // TableFileError() says why.
   bool LoadTables(std::u16string_view fileName);
   // The same, from the bytes of a table file in memory.
   bool LoadTablesFromBytes(std::span<const std::uint8_t> bytes);

@@ -129,9 +129,12 @@ void VORNParser::DeriveTables() {
 
   // Rules.
   d->rules.resize(static_cast<std::size_t>(rules_.Count()));
+  d->heldRules = rules_.Items();
   for (std::int32_t r = 0; r < rules_.Count(); ++r) {
     if (const Rule* rule = rules_.Get(r)) {
-      d->rules[static_cast<std::size_t>(r)] = {rule->SymbolCount(), rule->ContainsOneNonterminal()};
+      const Symbol* head = rule->RuleNonterminal().get();
+      d->rules[static_cast<std::size_t>(r)] = {rule, rule->SymbolCount(), head ? head->TableIndex() : -1,
+                                               rule->ContainsOneNonterminal()};
     }
   }
 
@@ -336,14 +339,14 @@ VORNParser::StepResult VORNParser::ParseToken() {
         return StepResult::InternalError;
     }
 
-    const Rule* rule = rules_.Get(action->value);
-    if (!rule || action->value >= static_cast<std::int32_t>(d.rules.size())) {
+    if (action->value < 0 || action->value >= static_cast<std::int32_t>(d.rules.size()) ||
+        !d.rules[static_cast<std::size_t>(action->value)].rule) {
       giveLabel();
       return StepResult::InternalError;
     }
     const EngineTables::RuleShape& shape = d.rules[static_cast<std::size_t>(action->value)];
-    const SymbolPtr& head = rule->RuleNonterminal();
-    const std::int32_t headKey = head ? head->TableIndex() : -1;
+    const SymbolPtr& head = shape.rule->RuleNonterminal();
+    const std::int32_t headKey = shape.headKey;
     const std::int32_t depth = lalrStack_.Count();
     if (trimReductions_ && shape.oneNonterminal) {
       // The child token stands for the head from now on, data and place
@@ -374,7 +377,7 @@ VORNParser::StepResult VORNParser::ParseToken() {
     if (n > depth - 1) return StepResult::InternalError;
     haveReduction_ = true;
     auto reduction = TokenPool::Make<Reduction>();
-    reduction->SetParentRule(rules_.Items()[static_cast<std::size_t>(action->value)]);
+    reduction->SetParentRule(d.heldRules[static_cast<std::size_t>(action->value)]);
     reduction->SetTokenCount(n);
     for (std::int32_t i = n - 1; i >= 0; --i) reduction->SetToken(i, lalrStack_.Pop());
     TokenPtr token = TokenPool::Make<Token>(head, Value(ObjectPtr(std::move(reduction))));

@@ -4,8 +4,11 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/Rule.h"
 
 struct EngineTables {
   struct Fingerprint {
@@ -54,11 +57,16 @@ struct EngineTables {
 
   // Rules: body length, and whether a reduction of the rule is trimmed
   // (its body is one nonterminal).
+  // The rule itself is held here too, so the parse reaches it without a
+  // walk through the live table.
   struct RuleShape {
+    const Rule* rule = nullptr;  // nullptr: no rule in that place
     std::int32_t length = 0;
+    std::int32_t headKey = -1;   // the head's TableIndex; -1 without a head
     bool oneNonterminal = false;
   };
   std::vector<RuleShape> rules;
+  std::vector<std::shared_ptr<Rule>> heldRules;
 
   // Parser: the first action of each state for each symbol position.
   std::int32_t lalrCount = 0;
