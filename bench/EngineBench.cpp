@@ -1,7 +1,9 @@
 // Speed of the parser engine: tokenizing and parsing large generated texts
 // with a small expression grammar and with a grammar the size of a small
-// programming language, both built through the table model. Reported as
-// characters (bytes of the 8-bit text) per second and tokens per second.
+// programming language: the sample grammars calculator.grm and csubset.grm,
+// compiled by the grammar compiler, and two grammars built through the table
+// model. Reported as characters (bytes of the 8-bit text) per second and
+// tokens per second.
 //
 //   build/bin/vorn_bench --benchmark_filter=Engine
 
@@ -12,7 +14,15 @@
 #include <random>
 #include <string>
 
+#include "compiler/Builder.h"
+#include "compiler/BuilderDFA.h"
+#include "compiler/BuilderLALR.h"
+#include "compiler/FAConstruction.h"
+#include "compiler/Grammar.h"
+#include "compiler/LRConstruction.h"
 #include "engine/Text.h"
+#include "engine/TextStream.h"
+#include "engine/Unicode.h"
 #include "engine/VORNParser.h"
 #include "tests/engine/GrammarFixture.h"
 
@@ -237,6 +247,146 @@ struct Workload {
   std::u16string text;
 };
 
+// --- The sample grammars, compiled as the program's build does.
+
+// Compiles tests/grammars/<name>.grm and loads its table file into engine;
+// False when the grammar does not build.
+bool CompileSample(const char* name, VORNParser& engine) {
+  static const bool ready = [] {
+    FAConstruction::Setup();
+    LRConstruction::Setup();
+    Unicode::Setup();
+    Builder::DefineParameters();
+    return Grammar::Setup();  // the vp.dat beside the benchmarks
+  }();
+  if (!ready) return false;
+  TextStream stream;
+  const std::string grammar = std::string(VORN_SOURCE_DIR "/tests/grammars/") + name + ".grm";
+  if (!stream.OpenFile(Text::FromUtf8(grammar), TextStreamModeRead, TextStreamCharTypeAnsi8, true)) return false;
+  std::u16string text;
+  while (!stream.IsEOF()) text += stream.ReadLine() + u"\r\n";
+  Builder::AnalyzeGrammar(text);
+  if (!Builder::HasErrors()) Builder::ComputeLALR();
+  if (!Builder::HasErrors()) Builder::ComputeDFA();
+  if (Builder::HasErrors()) return false;
+  const auto file = std::filesystem::temp_directory_path() / (std::string("vorn-bench-") + name + ".cgt");
+  const std::u16string fileName = Text::FromUtf8(file.string());
+  const bool loaded = ParserBase::GrammarTables().SaveTables(fileName) && engine.LoadCompiledGrammar(fileName);
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  return loaded;
+}
+
+// Lines of assignments, prints and expressions for calculator.grm.
+std::u16string CalculatorText() {
+  std::mt19937 rng(5);
+  const char16_t* names[] = {u"alpha", u"b", u"count", u"x1", u"y_2", u"total"};
+  const char16_t* ops[] = {u" + ", u" - ", u" * ", u" / ", u" % ", u" ^ "};
+  std::u16string out = u"\n";
+  while (out.size() < kTextSize) {
+    switch (rng() % 3) {
+      case 0: out += std::u16string(names[rng() % 6]) + u" = "; break;
+      case 1: out += u"print "; break;
+      default: break;
+    }
+    for (int i = 0; i < 6; ++i) {
+      switch (rng() % 5) {
+        case 0: out += u"(" + std::u16string(names[rng() % 6]) + ops[rng() % 6] + Text::FromInt(rng() % 1000) + u")"; break;
+        case 1: out += u"max(" + Text::FromInt(rng() % 100) + u", -" + names[rng() % 6] + u", 2.5)"; break;
+        case 2: out += Text::FromInt(rng() % 100000) + u"." + Text::FromInt(rng() % 100); break;
+        default: out += names[rng() % 6]; break;
+      }
+      out += ops[rng() % 6];
+    }
+    out += u"x\n";
+  }
+  return out;
+}
+
+// Declarations and functions for csubset.grm.
+class CSubsetText {
+ public:
+  std::u16string Make() {
+    while (out_.size() < kTextSize) Function();
+    return std::move(out_);
+  }
+
+ private:
+  std::u16string Name() {
+    static const char16_t* names[] = {u"i", u"count", u"total_sum", u"p", u"node", u"buffer2", u"x", u"result"};
+    return names[rng_() % 8];
+  }
+  void Expr(int depth) {
+    switch (rng_() % (depth > 2 ? 4 : 10)) {
+      case 0: out_ += Name(); break;
+      case 1: out_ += Text::FromInt(rng_() % 10000); break;
+      case 2: out_ += u"0x1F"; break;
+      case 3: out_ += u"'\\n'"; break;
+      case 4: Expr(depth + 1); out_ += u" + "; Expr(depth + 1); break;
+      case 5: Expr(depth + 1); out_ += u" * "; Expr(depth + 1); break;
+      case 6: out_ += Name() + u"("; Expr(depth + 1); out_ += u", \"text\\there\")"; break;
+      case 7: out_ += u"("; Expr(depth + 1); out_ += u" <= "; Expr(depth + 1); out_ += u" ? 1 : 2)"; break;
+      case 8: out_ += Name() + u"[" ; Expr(depth + 1); out_ += u"]++"; break;
+      default: out_ += u"!"; Expr(depth + 1); out_ += u" && *"; out_ += Name(); break;
+    }
+  }
+  // A declaration is an item of a block, not a statement of its own.
+  void Stmt(int depth, const std::u16string& indent, bool inBlock) {
+    out_ += indent;
+    std::uint32_t k = rng_() % (depth > 2 ? 4 : 8);
+    if (k == 1 && !inBlock) k = 0;
+    switch (k) {
+      case 0: out_ += Name() + u" = "; Expr(0); out_ += u";\n"; break;
+      case 1: out_ += u"int " + Name() + u" = "; Expr(0); out_ += u", *q; // a note\n"; break;
+      case 2: out_ += Name() + u" += 2;\n"; break;
+      case 3: out_ += u"return "; Expr(0); out_ += u";\n"; break;
+      case 4:
+        out_ += u"if ("; Expr(0); out_ += u")\n";
+        Stmt(depth + 1, indent + u"  ", false);
+        out_ += indent + u"else\n";
+        Stmt(depth + 1, indent + u"  ", false);
+        break;
+      case 5: out_ += u"while ("; Expr(0); out_ += u") {\n"; Stmts(depth + 1, indent + u"  "); out_ += indent + u"}\n"; break;
+      case 6:
+        out_ += u"for (i = 0; i < "; Expr(0); out_ += u"; i++) {\n";
+        Stmts(depth + 1, indent + u"  ");
+        out_ += indent + u"}\n";
+        break;
+      default: out_ += u"/* a comment /* nested */\n" + indent + u"   over two lines */ break;\n"; break;
+    }
+  }
+  void Stmts(int depth, const std::u16string& indent) {
+    const int n = 1 + static_cast<int>(rng_() % 4);
+    for (int i = 0; i < n; ++i) Stmt(depth, indent, true);
+  }
+  void Function() {
+    out_ += u"const char *names" + Text::FromInt(rng_() % 100) + u"[4];\nunsigned int mask = 0xFF, table[16];\n";
+    out_ += u"int " + Name() + u"(int a, char *b, int c[]) {\n";
+    Stmts(0, u"  ");
+    out_ += u"}\n\n";
+  }
+  std::mt19937 rng_{13};
+  std::u16string out_;
+};
+
+Workload& SampleCalculator() {
+  static Workload* w = [] {
+    auto* x = new Workload;
+    if (CompileSample("calculator", x->engine)) x->text = CalculatorText();
+    return x;
+  }();
+  return *w;
+}
+
+Workload& SampleCSubset() {
+  static Workload* w = [] {
+    auto* x = new Workload;
+    if (CompileSample("csubset", x->engine)) x->text = CSubsetText().Make();
+    return x;
+  }();
+  return *w;
+}
+
 Workload& Expression() {
   static Workload* w = [] {
     auto* x = new Workload;
@@ -259,6 +409,7 @@ Workload& Language() {
 
 // Reads every token (each is dropped once read, so no LALR step runs).
 void Tokenize(benchmark::State& state, Workload& w) {
+  if (w.text.empty()) return state.SkipWithError("the grammar did not build");
   std::int64_t tokens = 0;
   for (auto _ : state) {
     w.engine.OpenTextString(w.text);
@@ -284,6 +435,7 @@ void Tokenize(benchmark::State& state, Workload& w) {
 // reduction once reported, as a caller that builds a tree of its own
 // replaces it, and the engine's memory stays small.
 void Parse(benchmark::State& state, Workload& w, bool trim, bool keepTree) {
+  if (w.text.empty()) return state.SkipWithError("the grammar did not build");
   std::int64_t tokens = 0, messages = 0;
   w.engine.SetTrimReductions(trim);
   for (auto _ : state) {
@@ -311,6 +463,12 @@ void Parse(benchmark::State& state, Workload& w, bool trim, bool keepTree) {
       benchmark::Counter(static_cast<double>(messages), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void BM_EngineTokenizeCalculatorGrm(benchmark::State& state) { Tokenize(state, SampleCalculator()); }
+void BM_EngineParseCalculatorGrm(benchmark::State& state) { Parse(state, SampleCalculator(), true, false); }
+void BM_EngineTokenizeCSubsetGrm(benchmark::State& state) { Tokenize(state, SampleCSubset()); }
+void BM_EngineParseCSubsetGrm(benchmark::State& state) { Parse(state, SampleCSubset(), true, false); }
+void BM_EngineParseCSubsetGrmKeepTree(benchmark::State& state) { Parse(state, SampleCSubset(), true, true); }
+void BM_EngineParseCSubsetGrmUntrimmed(benchmark::State& state) { Parse(state, SampleCSubset(), false, false); }
 void BM_EngineTokenizeExpression(benchmark::State& state) { Tokenize(state, Expression()); }
 void BM_EngineParseExpression(benchmark::State& state) { Parse(state, Expression(), true, false); }
 void BM_EngineParseExpressionKeepTree(benchmark::State& state) { Parse(state, Expression(), true, true); }
@@ -368,6 +526,12 @@ void BM_EngineLoadTables(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+BENCHMARK(BM_EngineTokenizeCalculatorGrm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineParseCalculatorGrm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineTokenizeCSubsetGrm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineParseCSubsetGrm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineParseCSubsetGrmKeepTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineParseCSubsetGrmUntrimmed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineTokenizeExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineParseExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineParseExpressionKeepTree)->Unit(benchmark::kMillisecond);
