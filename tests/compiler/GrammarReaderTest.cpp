@@ -305,6 +305,18 @@ TEST_F(ReaderTest, DeepAndLongDefinitionsRead) {
   EXPECT_EQ(Priorities(u"A"), (std::vector<std::int32_t>{0}));
 }
 
+// Once a table is full nothing more can be entered: the reading stops with
+// the one limit error and the analysis adds nothing after it.
+TEST_F(ReaderTest, AFullSymbolTableEndsTheReading) {
+  std::u16string text = u"\"Start Symbol\" = <S>\r\n<S> ::=";
+  for (int i = 0; i < 33000; ++i) text += u" t" + Text::FromInt(i);
+  text += u"\r\n<T> ::= x\r\n";
+  Analyze(text);
+  EXPECT_EQ(Problems(), Lines{"Error: The symbol table would exceed the limit of 32767 symbols"});
+  EXPECT_EQ(ParserBase::GrammarTables().SymbolTableCount(), 32767);
+  EXPECT_EQ(ParserBase::GrammarTables().RuleTableCount(), 0);  // the reading stopped inside <S>
+}
+
 TEST_F(ReaderTest, AnEmptyTextReadsWithoutAReadingError) {
   Analyze(u"");
   EXPECT_EQ(Problems(), Lines{"Error: No specified start symbol | Please assign the \"Start Symbol\" parameter to "
