@@ -32,6 +32,8 @@
 // UTF-16LE behind a byte-order mark and writing goes on in UTF-16LE, so no
 // character is lost and reading with mark detection gets the text back. This
 // is why the bytes of a direct target are held until the stream is closed.
+// For the same reason an 8-bit append to a file that starts with a UTF-16
+// byte-order mark goes on in that file's encoding.
 
 namespace {
 
@@ -346,6 +348,7 @@ bool TextStream::OpenForWriting(const std::string& path, bool append, TextStream
   }
   outBytes_.clear();
   outFailed_ = false;
+  TextStreamCharType effectiveType = charType;
   targetPath_ = target.string();
   tempPath_.clear();
 
@@ -377,8 +380,16 @@ bool TextStream::OpenForWriting(const std::string& path, bool append, TextStream
         bool copied = old != nullptr;
         int copyErr = copied ? 0 : errno;
         std::vector<unsigned char> chunk(kOutputChunk);
+        bool first = true;
         while (copied) {
           const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), old);
+          // 8-bit text appended to a UTF-16 file goes on in its encoding;
+          // single bytes among its units would spoil the whole file.
+          if (first && got >= 2 && !IsUtf16(charType)) {
+            if (chunk[0] == 0xFF && chunk[1] == 0xFE) effectiveType = TextStreamCharTypeUtf16LE;
+            if (chunk[0] == 0xFE && chunk[1] == 0xFF) effectiveType = TextStreamCharTypeUtf16BE;
+          }
+          first = false;
           if (got > 0 && std::fwrite(chunk.data(), 1, got, outFile_) != got) {
             copied = false;
             copyErr = errno;
@@ -404,7 +415,7 @@ bool TextStream::OpenForWriting(const std::string& path, bool append, TextStream
     }
   }
   std::setvbuf(outFile_, nullptr, _IONBF, 0);  // writes go through outBytes_ only
-  charType_ = charType;
+  charType_ = effectiveType;
   canWrite_ = true;
   if (!append && useByteOrderMarks) {
     if (charType == TextStreamCharTypeUtf16LE) outBytes_ = {0xFF, 0xFE};

@@ -65,7 +65,10 @@ class TextStream {
 
   // String source: the buffer is empty. File source: no file is open, or no
   // whole character is left (a UTF-16 file's odd last byte is no character).
+  // A stream that cannot read (after a failed open, or opened for writing) is
+  // at its end too, so a loop reading until the end always stops.
   bool IsEOF() const {
+    if (!canRead_) return true;
     if (kind_ == TextStreamSourceString) return readPos_ >= buffer_.size();
     return !isOpen_ || BytesLeft() < UnitSize();
   }

@@ -359,6 +359,29 @@ TEST(TextStream, GivingATextClosesAFileAndKeepsTheFlags) {
   EXPECT_EQ(s.Text(), u"");
 }
 
+// Regression: a stream that can no longer read said it was not at its end, so
+// a "read lines until EOF" loop never ended after a failed open of a stream
+// that held a text, or on a stream opened for writing after it had read a file.
+TEST(TextStream, AStreamThatCannotReadIsAtItsEnd) {
+  TempFolder dir;
+  PutBytes(dir.File("in.txt"), "some lines\r\nto read\r\n");
+  TextStream failed;
+  failed.SetText(u"kept");
+  EXPECT_FALSE(failed.OpenFile(dir.Name("missing.txt"), TextStreamModeRead, TextStreamCharTypeAnsi8, true));
+  EXPECT_TRUE(failed.IsEOF());
+  EXPECT_TRUE(AllLines(failed).empty());
+
+  TextStream reused;
+  ASSERT_TRUE(reused.OpenFile(dir.Name("in.txt"), TextStreamModeRead, TextStreamCharTypeAnsi8, true));
+  EXPECT_EQ(AllLines(reused).size(), 2u);
+  for (TextStreamMode mode : {TextStreamModeWrite, TextStreamModeAppend}) {
+    ASSERT_TRUE(reused.OpenFile(dir.Name("out.txt"), mode, TextStreamCharTypeAnsi8, true));
+    EXPECT_TRUE(reused.IsEOF());
+    EXPECT_TRUE(AllLines(reused).empty());
+    EXPECT_TRUE(reused.CloseFile());
+  }
+}
+
 struct WriteCase {
   const char* name;
   TextStreamCharType type;
@@ -443,6 +466,24 @@ TEST(TextStream, AppendOverflowConvertsTheOldContentsToo) {
   s.WriteText(u"\u20ac");
   ASSERT_TRUE(s.CloseFile());
   EXPECT_EQ(GetBytes(dir.File("log.txt")), EncodeUtf16(u"caf\u00e9\r\n\u20ac", true, true));
+}
+
+// Regression: appending 8-bit text to a file that a character above 255 had
+// turned into UTF-16 put single bytes among the units, and the file no longer
+// read back. An 8-bit append to a file with a UTF-16 mark continues in UTF-16.
+TEST(TextStream, EightBitAppendToAUtf16FileKeepsItsEncoding) {
+  TempFolder dir;
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little ? "LE" : "BE");
+    PutBytes(dir.File("log.txt"), EncodeUtf16(u"\u20ac\r\n", little, true));
+    TextStream s;
+    ASSERT_TRUE(s.OpenFile(dir.Name("log.txt"), TextStreamModeAppend, TextStreamCharTypeAnsi8, true));
+    s.WriteLine(u"caf\u00e9");
+    ASSERT_TRUE(s.CloseFile());
+    EXPECT_EQ(GetBytes(dir.File("log.txt")), EncodeUtf16(u"\u20ac\r\ncaf\u00e9\r\n", little, true));
+    ASSERT_TRUE(s.OpenFile(dir.Name("log.txt"), TextStreamModeRead, TextStreamCharTypeAnsi8, true));
+    EXPECT_EQ(AllLines(s), (std::vector<std::u16string>{u"\u20ac", u"caf\u00e9"}));
+  }
 }
 
 TEST(TextStream, DestroyingAStreamCompletesItsFile) {
