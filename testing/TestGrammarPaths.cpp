@@ -1,7 +1,6 @@
 #include "testing/TestGrammarPaths.h"
 
 #include "engine/Hooks.h"
-#include "engine/Text.h"
 
 namespace TestGrammar {
 
@@ -33,7 +32,12 @@ std::u16string SafeFileName(std::u16string_view text) {
 void OpenURL(std::u16string_view address) {
   const std::size_t colon = address.find(u':');
   if (colon == std::u16string_view::npos) return;
-  const std::u16string scheme = Text::Lower(address.substr(0, colon));
+  // Schemes are ASCII: a letter that merely folds to an ASCII one (long s to
+  // s) makes another scheme, not an http one.
+  std::u16string scheme(address.substr(0, colon));
+  for (char16_t& c : scheme) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
   if (scheme != u"http" && scheme != u"https" && scheme != u"file") return;
   for (char16_t c : address) {
     if (c < 0x20 || c == 0x7F) return;

@@ -41,7 +41,9 @@ TEST(TestGrammarPaths, OpenURLOpensOnlyWebAndFileAddresses) {
                                 u"file:///usr/share/doc/index.html", u"https://x.org/$(rm -rf ~);`id`"};
   const char16_t* refused[] = {u"", u"example.org", u"javascript:alert(1)", u"ftp://example.org",
                                u"mailto:a@b.c", u"/etc/passwd", u"http://a\nb", u"-http://x",
-                               u"httpx://example.org", u" http://example.org"};
+                               u"httpx://example.org", u" http://example.org",
+                               // Regression: letters that only fold to s or k made a scheme pass.
+                               u"http\u017F://example.org", u"\u017Fttp://example.org", u"fi\u212Ale:///x"};
   for (const char16_t* a : accepted) TestGrammar::OpenURL(a);
   for (const char16_t* r : refused) TestGrammar::OpenURL(r);
   EXPECT_EQ(opened, std::vector<std::u16string>(std::begin(accepted), std::end(accepted)));
