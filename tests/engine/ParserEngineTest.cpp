@@ -561,6 +561,22 @@ TEST_F(HandTables, TrimmedReductionsKeepTheChildsDataAndPlace) {
   EXPECT_EQ(Parse(u"a"), "1 a 'a' | 11 | 1 End '' | 2 <A> ::= a | 2 <B> ::= <A> | 3");
 }
 
+TEST_F(HandTables, AnEmptyRuleIsReducedNormallyWhenTrimming) {
+  AddRule(4, {});  // 4: A ::=
+  // 0: End r4, A g1; 1: End accept.
+  States({{{6, 2, 4}, {4, 3, 1}}, {{6, 4, 0}}});
+  for (const bool trim : {true, false}) {
+    SCOPED_TRACE(trim);
+    e.SetTrimReductions(trim);
+    EXPECT_EQ(Parse(u""), "1 End '' | 2 <A> ::=  | 3");
+    auto root = std::dynamic_pointer_cast<Reduction>(e.CurrentReduction());
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->TokenCount(), 0);
+    EXPECT_EQ(e.LALRStack().Count(), 2);
+    EXPECT_EQ(e.LALRStack().Top()->Name(), u"A");
+  }
+}
+
 TEST_F(HandTables, DamagedStatesAndEdgesStopCleanly) {
   States({{{2, 1, 1}}, {}});
   // An initial LALR state outside the table has no actions.
