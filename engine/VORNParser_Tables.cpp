@@ -28,6 +28,11 @@ constexpr std::int32_t kMaxRecordEntries = kMaxInt16 - 1;
 constexpr std::int32_t kMaxRuleBody = kMaxRecordEntries - 3;            // index, head, E
 constexpr std::int32_t kMaxEdges = (kMaxRecordEntries - 4) / 3;         // index, accepts, symbol, E
 constexpr std::int32_t kMaxActions = (kMaxRecordEntries - 2) / 4;       // index, E
+// Each loaded edge holds its own copy of its set, and a file names a set by a
+// few bytes, so a small hostile file could ask for gigabytes. The DFA of a
+// grammar holds far fewer characters on all its edges together (2048 states
+// with an edge of every character each).
+constexpr std::int64_t kMaxEdgeCharacters = std::int64_t{1} << 27;
 
 struct TableRefs {
   const SymbolList& symbols;
@@ -156,6 +161,7 @@ struct Loading {
   std::u16string name, version, author, about;
   bool caseSensitive = false;
   bool haveParameters = false, haveCounts = false;
+  std::int64_t edgeCharacters = 0;  // on all loaded edges together
 };
 
 bool LoadRecord(const CGTReader& reader, Loading& t, std::u16string& why) {
@@ -250,8 +256,11 @@ bool LoadRecord(const CGTReader& reader, Loading& t, std::u16string& why) {
         if (!c.Integer(set) || !c.Integer(target) || !c.Empty()) return bad(u"wrong entries");
         if (!InRange(set, t.charSets.Count()) || !t.setLoaded[static_cast<std::size_t>(set)])
           return bad(u"an edge whose character set is not loaded");
-        // As the file has it: two edges to one target stay two edges.
-        state->AppendEdge(FAEdge{*t.charSets.Member(set), set, target});
+        t.edgeCharacters += t.charSets.Member(set)->Count();
+        if (t.edgeCharacters > kMaxEdgeCharacters) return bad(u"the edges hold too many characters in all");
+        // As the file has it: two edges to one target stay two edges. The
+        // label is copied in once the whole file is known to be sound.
+        state->AppendEdge(FAEdge{NumberSet(), set, target});
       }
       t.dfa.SetMember(index, std::move(state));
       return true;
@@ -339,6 +348,9 @@ bool VORNParser::LoadFrom(CGTReader& reader) {
   if (!ok) {
     tableFileError_ = why;
     return false;
+  }
+  for (const auto& state : t.dfa) {
+    for (FAEdge& edge : state->Edges) edge.Characters = *t.charSets.Member(edge.SetIndex);
   }
 
   symbols_ = std::move(t.symbols);

@@ -442,6 +442,40 @@ TEST_F(DamagedFile, BadRecordsAndReferences) {
   }
 }
 
+// Regression: every loaded edge holds its own copy of its set, so a file of a
+// few hundred kilobytes whose edges all name one set of every character asked
+// for gigabytes and brought the program down. Such a file is refused before
+// the copies are made.
+TEST_F(DamagedFile, EdgesThatWouldHoldGigabytesOfCharactersAreRefused) {
+  Small s;
+  std::u16string every;
+  for (std::int32_t c = 1; c <= 0xFFFF; ++c) every += static_cast<char16_t>(c);
+  const std::vector<E> C1{I(1), S(every)};
+  s.T[1] = I(2);
+  for (int i = 0; i < 2100; ++i) {
+    s.D0.push_back(I(1));
+    s.D0.push_back(I(1));
+    s.D0.push_back(Em());
+  }
+  FileBytes f;
+  f.Rec('P', s.P).Rec('T', s.T).Rec('I', s.Init).Rec('C', s.C0).Rec('C', C1);
+  f.Rec('S', s.S0).Rec('S', s.S1).Rec('S', s.S2).Rec('S', s.S3).Rec('R', s.R0);
+  f.Rec('D', s.D0).Rec('D', s.D1).Rec('L', s.L0).Rec('L', s.L1).Rec('L', s.L2);
+  ASSERT_LT(f.bytes.size(), 200000u);
+  ExpectRefused(f.bytes);
+
+  // A few edges on that set are fine.
+  s.D0.resize(7 + 3 * 3);
+  FileBytes few;
+  few.Rec('P', s.P).Rec('T', s.T).Rec('I', s.Init).Rec('C', s.C0).Rec('C', C1);
+  few.Rec('S', s.S0).Rec('S', s.S1).Rec('S', s.S2).Rec('S', s.S3).Rec('R', s.R0);
+  few.Rec('D', s.D0).Rec('D', s.D1).Rec('L', s.L0).Rec('L', s.L1).Rec('L', s.L2);
+  VORNParser e;
+  ASSERT_TRUE(e.LoadTablesFromBytes(AsVector(few.bytes))) << U8(e.TableFileError());
+  EXPECT_EQ(e.DFATable().Member(0)->EdgeCount(), 4);
+  EXPECT_EQ(e.DFATable().Member(0)->Edge(3)->Characters.Count(), 65535);
+}
+
 TEST_F(DamagedFile, RecordsInTheWrongOrderOrMissing) {
   Small s;
   FileBytes noParameters;
