@@ -141,8 +141,9 @@ void ReadText(VORNParser& parser) {
       default:
         break;
     }
-    Hooks::Yield();
+    // The progress timer runs inside the yield, so the line goes first.
     Builder::ProgressCounter() = parser.CurrentLineNumber();
+    Hooks::Yield();
     if (done) return;
   }
 }

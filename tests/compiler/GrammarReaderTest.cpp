@@ -349,6 +349,30 @@ TEST_F(ReaderTest, TheReaderYieldsAfterEveryMessage) {
   EXPECT_GT(yields, 20);
 }
 
+// Regression: the line read was written after the yield, so the progress
+// timer running inside the yield showed the line of the message before.
+TEST_F(ReaderTest, TheLineReadIsWrittenBeforeEachYield) {
+  struct Seen {
+    std::int32_t phase, counter, line;
+  };
+  static std::vector<Seen> seen;
+  seen.clear();
+  Hooks::ScopedHooks keep;
+  Hooks::SetYieldHook([] {
+    seen.push_back({Builder::BuildPhase(), Builder::ProgressCounter(), Grammar::MetaParser().CurrentLineNumber()});
+  });
+  Analyze(u"\"Start Symbol\" = <S>\r\n\r\n<S> ::= a\r\n   | b\r\n");
+  ASSERT_GT(seen.size(), 10u);
+  std::int32_t highest = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].phase, BuildPhaseAnalyzingGrammar);
+    EXPECT_EQ(seen[i].counter, seen[i].line);
+    highest = std::max(highest, seen[i].counter);
+  }
+  EXPECT_EQ(highest, 6);  // the end of input, after the line break added to the text
+}
+
 // --- Failures inside the reading ---------------------------------------------
 
 // A meta-grammar table whose rule 11 holds other values than the reader
