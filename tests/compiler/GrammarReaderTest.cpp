@@ -548,6 +548,143 @@ TEST_F(ReaderTest, TheNewGrammarWizardsLineBasedTextWithEveryOptionReads) {
   EXPECT_EQ(first->Text, u"'");
 }
 
+// The text of the new-grammar wizard for one set of choices, section by
+// section as the wizard writes it.
+struct WizardChoices {
+  bool lineBased;
+  int identifiers;       // 0 none, 1 basic, 2 standard, 3 COBOL
+  const char16_t* delimiter;  // nullptr: no strings; else the double quote or the apostrophe
+  bool escape;           // the backslash as escape character
+  int expressions;       // 0 none, 1 mathematical, 2 mathematical and comparison
+};
+
+std::u16string WizardText(const WizardChoices& c) {
+  std::u16string parameters = WizardParameters(c.lineBased ? u"<Start>" : u"<Program>");
+  std::u16string sets = Heading(u"Sets");
+  std::u16string terminals = Heading(u"Terminals");
+  std::u16string rules = Heading(u"Rules");
+  if (c.lineBased) {
+    sets += Join({u"{WS}           = {Whitespace} - {CR} - {LF}"});
+    terminals += Join({u"! The following defines the Whitespace terminal using the {WS}",
+                       u"! set - which excludes the carriage return and line feed ", u"! characters", u"",
+                       u"Whitespace    = {WS}+", u"NewLine       = {CR}{LF} | {CR} | {LF}", u""});
+    rules += Join({u"! The following rule defines a series of newline tokens.",
+                   u"! Use this rule rather than the newline terminal.", u"",
+                   u"<nl>" + Repeat(kNbsp, 4) + u" ::= NewLine <nl> " + Repeat(kNbsp, 8) + u" !One or more",
+                   u"        " + kNbsp + u" |  NewLine", u"",
+                   u"<nl Opt> ::= NewLine <nl Opt>" + Repeat(kNbsp, 5) + u" !Zero or more",
+                   Repeat(kNbsp, 9) + u" |  !Empty", u"", u"! <nl opt> removes blank lines before first statement",
+                   u"", u"<Start>   ::= <nl opt> <Program>", u"", u"<Program> ::= "});
+  } else {
+    rules += Join({u"<Program> ::= "});
+  }
+  switch (c.identifiers) {
+    case 1:
+      terminals += Join({u"Identifier    = {Letter}{AlphaNumeric}*"});
+      break;
+    case 2:
+      sets += Join({u"{ID Head}      = {Letter} + [_]", u"{ID Tail}      = {Alphanumeric} + [_]"});
+      terminals += Join({u"Identifier    = {ID Head}{ID Tail}*"});
+      break;
+    case 3:
+      terminals += Join({u"Identifier    = {Letter} ( {AlphaNumeric} | '-'{AlphaNumeric} )*"});
+      break;
+    default:
+      break;
+  }
+  if (c.delimiter) {
+    const bool apostrophe = std::u16string_view(c.delimiter) == u"'";
+    const std::u16string d = apostrophe ? u"''" : u"\"";
+    const std::u16string q = apostrophe ? u"''" : u"'\"'";
+    if (c.escape) {
+      sets += Join({u"{String Chars} = {Printable} + {HT} - [" + d + u"\\]"});
+      terminals += Join({u"StringLiteral = " + q + u" ( {String Chars} | '\\' {Printable} )* " + q});
+    } else {
+      sets += Join({u"{String Chars} = {Printable} + {HT} - [" + d + u"]"});
+      terminals += Join({u"StringLiteral = " + q + u" {String Chars}* " + q});
+    }
+  }
+  const auto multAndValue = [](const char16_t* value) {
+    return Join({u"<Mult Exp>    ::= <Mult Exp> '*' <Negate Exp> ", u"               |  <Mult Exp> '/' <Negate Exp> ",
+                 u"               |  <Negate Exp> ", u"", u"<Negate Exp>  ::= '-' <Value> ",
+                 u"               |  <Value> ", u"", u"!Add more values to the rule below - as needed", u"", value,
+                 u"               |  '(' <Expression> ')'"});
+  };
+  if (c.expressions == 1) {
+    rules += Join({u"", u"<Expression>  ::= <Expression> '+' <Mult Exp> ",
+                   u"               |  <Expression> '-' <Mult Exp> ", u"               |  <Mult Exp> ", u""}) +
+             multAndValue(u"<Value>       ::= Identifier            ");
+  } else if (c.expressions == 2) {
+    rules += Join({u"", u"<Expression>  ::= <Expression> '>'  <Add Exp> ",
+                   u"               |  <Expression> '<'  <Add Exp> ", u"               |  <Expression> '<=' <Add Exp> ",
+                   u"               |  <Expression> '>=' <Add Exp>",
+                   u"               |  <Expression> '==' <Add Exp>    !Equal",
+                   u"               |  <Expression> '<>' <Add Exp>    !Not equal", u"               |  <Add Exp> ",
+                   u"", u"<Add Exp>     ::= <Add Exp> '+' <Mult Exp>", u"               |  <Add Exp> '-' <Mult Exp>",
+                   u"               |  <Mult Exp> ", u""}) +
+             multAndValue(u"<Value>       ::= Identifier");
+  }
+  return parameters + sets + terminals + rules;
+}
+
+// Every combination of the wizard's choices reads, and the analysis finds no
+// error in it (the empty <Program> is left for the designer to complete).
+TEST_F(ReaderTest, EveryNewGrammarWizardTextIsAnalyzedWithoutErrors) {
+  const char16_t* delimiters[] = {nullptr, u"\"", u"'"};
+  int analyzed = 0;
+  for (bool lineBased : {false, true}) {
+    for (int identifiers = 0; identifiers < 4; ++identifiers) {
+      for (const char16_t* delimiter : delimiters) {
+        for (bool escape : {false, true}) {
+          if (!delimiter && escape) continue;
+          for (int expressions = 0; expressions < 3; ++expressions) {
+            const WizardChoices choices{lineBased, identifiers, delimiter, escape, expressions};
+            SCOPED_TRACE(testing::Message() << "line based " << lineBased << ", identifiers " << identifiers
+                                            << ", delimiter " << (delimiter ? Text::ToUtf8(delimiter) : "none")
+                                            << ", escape " << escape << ", expressions " << expressions);
+            Analyze(WizardText(choices));
+            ExpectReadCleanly();
+            EXPECT_FALSE(Builder::HasErrors()) << LogText();
+            EXPECT_EQ(Builder::FindSymbol(u"StringLiteral", SymbolKindTerminal) >= 0, delimiter != nullptr);
+            ++analyzed;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(analyzed, 2 * 4 * 5 * 3);
+}
+
+// With the apostrophe and the backslash, the set leaves out both, and the
+// terminal is an apostrophe, the characters or escapes, an apostrophe.
+TEST_F(ReaderTest, TheWizardsApostropheStringsStandForWhatTheyShow) {
+  Analyze(WizardText({false, 2, u"'", true, 0}));
+  EXPECT_FALSE(Builder::HasErrors()) << LogText();
+  const std::vector<std::int32_t> chars = SetMembers(u"String Chars");
+  EXPECT_EQ(std::count(chars.begin(), chars.end(), '\''), 0);
+  EXPECT_EQ(std::count(chars.begin(), chars.end(), '\\'), 0);
+  EXPECT_EQ(std::count(chars.begin(), chars.end(), '"'), 1);
+  EXPECT_EQ(std::count(chars.begin(), chars.end(), '\t'), 1);
+  EXPECT_EQ(chars.size(), 95u);
+  const SymbolPtr string = Symbol(u"StringLiteral", SymbolKindTerminal);
+  ASSERT_NE(string, nullptr);
+  ASSERT_EQ(string->Definition()->Count(), 1);
+  const auto& seq = *string->Definition()->Member(0);
+  ASSERT_EQ(seq.Count(), 3);
+  const auto text = [](const RegExpItem& item) {
+    const auto set = std::dynamic_pointer_cast<SetItem>(item.Data);
+    return set ? Text::ToUtf8(set->Text) : std::string("(group)");
+  };
+  EXPECT_EQ(text(*seq.Member(0)), "'");
+  EXPECT_EQ(text(*seq.Member(2)), "'");
+  const auto group = std::dynamic_pointer_cast<RegExp>(seq.Member(1)->Data);
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->Count(), 2);
+  EXPECT_EQ(text(*group->Member(0)->Member(0)), "String Chars");
+  EXPECT_EQ(text(*group->Member(1)->Member(0)), "\\");
+  EXPECT_EQ(text(*group->Member(1)->Member(1)), "Printable");
+}
+
 const std::u16string kImportHeader = Join({
     u"\"Name\"    = 'Put the grammar name here'", u"\"Version\" = 'The version of the grammar'",
     u"\"Author\"  = 'The author of the grammar'", u"\"About\"   = 'Information about the grammar'", u"", u"",
