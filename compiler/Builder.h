@@ -146,7 +146,8 @@ void AnalyzeGrammar(std::u16string_view grammarText);
 // The part of AnalyzeGrammar after the reading: implicit declarations,
 // parameter checks, parameters copied into the engine, the terminal count,
 // the checks and the success entry; BuildPhase becomes GrammarAnalyzed. The
-// step ends early when a table reached its limit while reading.
+// step ends early when a table reached its limit, while reading or when the
+// implicit whitespace found no room.
 void CompleteAnalysis();
 // Resets the build: the predefined sets alone, an empty log, empty engine
 // tables (start symbol -1, initial states 0), empty parameter values, and the

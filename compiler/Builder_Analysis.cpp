@@ -56,6 +56,7 @@ void DeclareWhitespace() {
   }
   if (Text::Upper(Parameter(u"Auto Whitespace")) != u"TRUE") return;
   NewSymbol(u"Whitespace", SymbolKindWhitespace, NewSingleItemRegExp(u"Whitespace", SetItemTypeSetName, u"+"));
+  if (TableLimitReached()) return;  // no room: the limit is logged instead
   LogGrammar(ReportClassDetails, u"Whitespace was implicitly defined",
              u"The special terminal 'Whitespace' was implicitly defined as '{Whitespace}+'");
 }
@@ -147,8 +148,9 @@ void AnalyzeGrammar(std::u16string_view grammarText) {
 }
 
 void CompleteAnalysis() {
+  // A full table ends the step; the implicit whitespace may be what fills it.
+  if (!TableLimitReached()) DoImplicitDeclarations();
   if (!TableLimitReached()) {
-    DoImplicitDeclarations();
     CheckParameterValues();
     CopyParametersToTables();
     LogTerminalCount();
@@ -179,6 +181,7 @@ void DoImplicitDeclarations() {
   try {
     ApplyParameterDefaults();
     DeclareWhitespace();
+    if (TableLimitReached()) return;
     SetSpecialKind(u"Comment Start", SymbolKindCommentStart);
     SetSpecialKind(u"Comment End", SymbolKindCommentEnd);
     SetSpecialKind(u"Comment Line", SymbolKindCommentLine);

@@ -144,6 +144,20 @@ TEST_F(GrammarTest, FullSymbolTableLogsItsLimitOnce) {
   EXPECT_EQ(Builder::BuildPhase(), BuildPhaseGrammarAnalyzed);
 }
 
+// Regression: a table filled to the last place by the text left no room for
+// the implicit whitespace; the analysis logged it as defined and went on.
+TEST_F(GrammarTest, NoRoomForTheImplicitWhitespaceEndsTheAnalysis) {
+  while (Table().Count() < kMaxSymbols) {
+    Table().Add(std::make_shared<Symbol>(u"s" + Text::FromInt(Table().Count()), SymbolKindTerminal));
+  }
+  Param(u"Start Symbol", u"s5");
+  ASSERT_FALSE(Builder::TableLimitReached());
+  Builder::CompleteAnalysis();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Error: The symbol table would exceed the limit of 32767 symbols"}));
+  EXPECT_EQ(Builder::FindSymbol(u"Whitespace", SymbolKindWhitespace), -1);
+  EXPECT_EQ(Builder::BuildPhase(), BuildPhaseGrammarAnalyzed);
+}
+
 TEST_F(GrammarTest, FullRuleTableLogsItsLimitOnce) {
   RuleList& rules = ParserBase::GrammarTables().RuleTable();
   const auto head = Sym(u"<S>");
