@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -409,6 +410,18 @@ TEST_F(ReaderTest, ReductionsAboveTheKnownRulesGiveNothing) {
   rule->SetTableIndex(12);  // wants two lists, finds nothing
   EXPECT_FALSE(Grammar::ProcessReduction(reduction, 1, value));
   EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(ReaderTest, MetaTablesWithoutGotosEndTheReadingWithAnInternalError) {
+  for (const LRActionTablePtr& table : Grammar::MetaParser().LALRTables()) {
+    for (std::int32_t i = 0; i < table->Count(); ++i) {
+      if (table->Item(i)->Action == LRActionGoto) table->Item(i)->SetSymbol(nullptr);
+    }
+  }
+  Analyze(u"\"Name\" = x");
+  EXPECT_EQ(Problems().front(),
+            "Error: INTERNAL ERROR | The scanner had an internal error. Please report this bug.");
+  EXPECT_EQ(Builder::BuildLog().ClassCount(ReportClassError), 2);  // and the missing start symbol
 }
 
 TEST_F(ReaderTest, WithoutTablesTheReadingIsAnInternalError) {
