@@ -352,6 +352,50 @@ TEST_F(FAConstructionTest, UnknownSetIsAnErrorAndBuildsAnUnconnectedPair) {
   EXPECT_THAT(LogLines({ReportSectionGrammar}).back(), "Error|Unknown user-defined set: {Nope}||");
 }
 
+// Data that the reader never makes: an error each, and the item is a pair of
+// fresh states that leads nowhere, so the rest of the definition is not
+// reached through it and nothing hangs off the root.
+TEST_F(FAConstructionTest, ItemsOfAnUnknownKindAreErrorsAndMatchNothing) {
+  struct Foreign : Object {};
+  auto foreign = std::make_shared<RegExpItem>();
+  foreign->Data = std::make_shared<Foreign>();
+  auto oddSet = std::make_shared<SetItem>();
+  oddSet->ItemType = static_cast<SetItemType>(7);
+  oddSet->Text = u"y";
+  auto odd = std::make_shared<RegExpItem>();
+  odd->Data = oddSet;
+  auto nothing = std::make_shared<RegExpItem>();
+  nothing->Kleene = u"*";
+  struct Case {
+    std::shared_ptr<RegExpItem> item;
+    std::string title;
+  } cases[] = {
+      {foreign, "Error|Invalid type in CreateAutomataItem(): "},
+      {nothing, "Error|Invalid type in CreateAutomataItem(): "},
+      {odd, "Error|Invalid internal token at CreateAutomataItem(): "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    StartGrammar(Parameters{});
+    Terminal(u"T", Def({c.item, Lit(u"x")}));
+    Terminal(u"U", Def({Lit(u"u")}));
+    FinishGrammar();
+    FAConstruction::ResetNFA();
+    FAConstruction::AddTerminalAutomata(SymbolIndexOf(u"T"), *Engine().SymbolTableEntry(SymbolIndexOf(u"T"))->Definition());
+    // start 1, end 2, the bad pair 3 and 4, then 'x' as 5 -> 6.
+    EXPECT_THAT(DumpNFA(), ElementsAre("0: ~>1", "1: ~>3", "2:", "3:", "4: ~>5", "5: 1->6",
+                                       ::testing::StartsWith("6: ~>2 accept 2/")));
+    const auto grammar = LogLines({ReportSectionGrammar});
+    ASSERT_FALSE(grammar.empty());
+    EXPECT_EQ(grammar.back().rfind(c.title, 0), 0u) << grammar.back();
+
+    Builder::BuildLog().Clear();
+    Builder::ComputeDFA();
+    EXPECT_TRUE(Builder::HasErrors());
+    EXPECT_THAT(Tokenize(u"xu"), ElementsAre(Lexeme{-1, 1}, Lexeme{SymbolIndexOf(u"U"), 1}));
+  }
+}
+
 TEST_F(FAConstructionTest, DeeplyNestedGroupsBuildWithoutRecursion) {
   struct Case {
     int depth;
