@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "compiler/Builder.h"
 #include "compiler/LRConstruction.h"
 #include "compiler/LRConstruction_internal.h"
@@ -193,6 +195,38 @@ TEST_F(LRConstructionTest, PartialClosureOfANonterminal) {
             "<T> ::= ^ <F> <Opt> [*] inherit\n"
             "<T> ::= ^ <T> '*' [*] inherit\n"
             "<F> ::= ^ id [* ?] inherit\n");
+  LRConstruction::FinishConstruction();
+}
+
+// After the construction, the closed successor of each state on the symbol
+// of each Shift and Goto has the core of the state the action leads to and
+// brings it no lookahead it lacks: the propagation reached its end. In the
+// grammar of assignments the state after id is reached with fewer
+// lookaheads from the right side of '=' than from state 0.
+TEST_F(LRConstructionTest, GotoStateGivesEachSuccessorWithinItsTarget) {
+  LoadGrammar({"<S> ::= <L> '=' <R>", "<S> ::= <R>", "<L> ::= '*' <R>", "<L> ::= id", "<R> ::= <L>"});
+  LRConstruction::BuildLALR();
+  LRConstruction::PrepareConstruction();  // the closure templates again
+  const LRStateList& states = LRConstruction::LRStateTable();
+  std::map<std::int32_t, int> codes;
+  for (std::int32_t i = 0; i < states.Count(); ++i) {
+    LRState& s = *states.Get(i);
+    for (std::int32_t a = 0; a < s.ActionCount(); ++a) {
+      const LRAction& action = *s.ActionEntry(a);
+      if (action.Action != LRActionShift && action.Action != LRActionGoto) continue;
+      SCOPED_TRACE(std::to_string(i) + " on " + U8(action.Symbol()->Name()));
+      const LRStatePtr g = LRConstruction::GotoState(s, *action.Symbol());
+      LRState& target = *states.Get(action.Value);
+      EXPECT_TRUE(g->ConfigSet().EqualCore(target.ConfigSet()));
+      ++codes[g->ConfigSet().CompareTo(target.ConfigSet())];
+    }
+  }
+  EXPECT_EQ(codes.count(2), 0u);
+  EXPECT_GT(codes[0], 0);  // a proper part of the merged lookaheads
+  EXPECT_GT(codes[1], 0);
+  // No successor on a symbol that no configuration has next.
+  EXPECT_EQ(LRConstruction::GotoState(*states.Get(0), *ParserBase::GrammarTables().SymbolTableEntry(0))->ConfigCount(),
+            0);
   LRConstruction::FinishConstruction();
 }
 
