@@ -54,6 +54,16 @@ std::vector<Grammar> Grammars() {
      },
      u"ifIFnNe1 \u20ac\u0080\u00c0\u00e0\u00ff\u0178\u009f\u03a3\u03c3\u03c2\u0345\u03b9\u0399\u1fbe\u00df"
      u"\u00b5\u017f\u212a\u212b\u00e5sSkK\u0160\u008a"},
+    {"keywords, not case sensitive, no mapping", {false, u"Unicode", true}, Keywords,
+     u"ifIFnNtelsELS_09.\"+-> \u00df\u017f\u212a\u0080\u20ac"},
+    {"keywords and the euro, case sensitive, Windows-1252",
+     {true, u"Windows-1252", true},
+     [] {
+       Keywords();
+       Terminal(u"Money", Def({Named(u"Euro Sign"), Named(u"Digit", u"+")}));
+       Terminal(u"Accented", Def({Named(u"Letter Extended", u"+")}));
+     },
+     u"ifIFe1 \u20ac\u0080\u00c0\u00e0\u0160\u008a\u0178\u009f"},
     {"literal operators and groups, not case sensitive, ANSI",
      {false, u"ANSI", false},
      [] {
