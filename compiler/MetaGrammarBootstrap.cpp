@@ -13,6 +13,7 @@
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/BuilderLALR.h"
+#include "compiler/Grammar.h"
 #include "engine/CGTReader.h"
 #include "engine/Text.h"
 #include "engine/VORNParser.h"
@@ -26,19 +27,9 @@ namespace {
 using Item = std::shared_ptr<RegExpItem>;
 using Sequence = std::vector<Item>;
 
-Item NewItem(ObjectPtr data, std::u16string kleene) {
-  auto item = std::make_shared<RegExpItem>();
-  item->Data = std::move(data);
-  item->Kleene = std::move(kleene);
-  return item;
-}
+using Grammar::NewSetItem;
 
-std::shared_ptr<SetItem> NewSetItem(SetItemType type, std::u16string text) {
-  auto item = std::make_shared<SetItem>();
-  item->ItemType = type;
-  item->Text = std::move(text);
-  return item;
-}
+Item NewItem(ObjectPtr data, std::u16string kleene) { return Grammar::NewRegExpItem(std::move(data), std::move(kleene)); }
 
 // {Name} with an optional Kleene operator.
 Item Set(const char16_t* name, const char16_t* kleene = u"") {

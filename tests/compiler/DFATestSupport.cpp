@@ -5,6 +5,7 @@
 
 #include "compiler/Builder.h"
 #include "compiler/FAConstruction_internal.h"
+#include "compiler/Grammar.h"
 #include "engine/Text.h"
 #include "engine/Unicode.h"
 #include "engine/VORNParser.h"
@@ -13,19 +14,8 @@ namespace DFATest {
 
 namespace {
 
-std::shared_ptr<RegExpItem> Item(ObjectPtr data, std::u16string kleene) {
-  auto item = std::make_shared<RegExpItem>();
-  item->Data = std::move(data);
-  item->Kleene = std::move(kleene);
-  return item;
-}
-
-std::shared_ptr<SetItem> NewSetItem(SetItemType type, std::u16string text) {
-  auto set = std::make_shared<SetItem>();
-  set->ItemType = type;
-  set->Text = std::move(text);
-  return set;
-}
+using Grammar::NewRegExpItem;
+using Grammar::NewSetItem;
 
 std::string Utf8(const std::u16string& s) { return Text::ToUtf8(s); }
 
@@ -47,17 +37,15 @@ std::string SetText(const NumberSet& set) {
 }  // namespace
 
 std::shared_ptr<RegExpItem> Lit(std::u16string text, std::u16string kleene) {
-  return Item(NewSetItem(SetItemTypeLiteralText, std::move(text)), std::move(kleene));
+  return NewRegExpItem(NewSetItem(SetItemTypeLiteralText, std::move(text)), std::move(kleene));
 }
 
 std::shared_ptr<RegExpItem> Named(std::u16string setName, std::u16string kleene) {
-  return Item(NewSetItem(SetItemTypeSetName, std::move(setName)), std::move(kleene));
+  return NewRegExpItem(NewSetItem(SetItemTypeSetName, std::move(setName)), std::move(kleene));
 }
 
 std::shared_ptr<RegExpItem> Chars(NumberSet characters, std::u16string kleene) {
-  auto set = NewSetItem(SetItemTypeCharacters, u"");
-  set->Characters = std::make_shared<const NumberSet>(std::move(characters));
-  return Item(set, std::move(kleene));
+  return NewRegExpItem(NewSetItem(SetItemTypeCharacters, std::move(characters)), std::move(kleene));
 }
 
 std::shared_ptr<RegExpSeq> Seq(std::initializer_list<std::shared_ptr<RegExpItem>> items, std::int32_t priority) {
@@ -74,7 +62,7 @@ std::shared_ptr<RegExp> Alt(std::initializer_list<std::shared_ptr<RegExpSeq>> se
 }
 
 std::shared_ptr<RegExpItem> Group(std::shared_ptr<RegExp> exp, std::u16string kleene) {
-  return Item(std::move(exp), std::move(kleene));
+  return NewRegExpItem(std::move(exp), std::move(kleene));
 }
 
 std::shared_ptr<RegExp> Def(std::initializer_list<std::shared_ptr<RegExpItem>> items, std::int32_t priority) {
