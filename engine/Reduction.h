@@ -41,6 +41,7 @@ class Reduction final : public Object {
   }
 
  private:
+  friend class VORNParser;  // the parse builds and moves these in place
   // Most rules are short: their tokens live inside the reduction, which
   // saves an allocation per reduction in a parse.
   static constexpr std::int32_t kInline = 3;

@@ -47,6 +47,7 @@ class Token {
   void SetState(std::int32_t state) { state_ = state; }
 
  private:
+  friend class VORNParser;  // the parse builds and moves these in place
   SymbolPtr symbol_;
   Value data_;
   std::int32_t line_ = 0;

@@ -44,5 +44,6 @@ class TokenStack {
   }
 
  private:
+  friend class VORNParser;  // the parse builds and moves these in place
   std::vector<TokenPtr> items_;
 };

@@ -186,6 +186,7 @@ class VORNParser {
   bool FillLookahead(std::size_t wanted);
   std::u16string ReadRestOfLine();
   StepResult ParseToken();
+  StepResult SyntaxErrorAt(std::int32_t state);
   bool LoadFrom(class CGTReader& reader);
 
   SymbolList symbols_;

@@ -38,7 +38,7 @@ namespace {
 const SymbolPtr kNoSymbol;
 
 // Above this many state x symbol slots the action rows are kept sorted
-// instead of dense (8 bytes a slot).
+// instead of dense (4 bytes a slot).
 constexpr std::size_t kMaxDenseActionSlots = std::size_t{1} << 22;
 // Characters read from a file source at a time.
 constexpr std::int32_t kReadChunk = 16384;
@@ -133,8 +133,8 @@ void VORNParser::DeriveTables() {
   for (std::int32_t r = 0; r < rules_.Count(); ++r) {
     if (const Rule* rule = rules_.Get(r)) {
       const Symbol* head = rule->RuleNonterminal().get();
-      d->rules[static_cast<std::size_t>(r)] = {rule, rule->SymbolCount(), head ? head->TableIndex() : -1,
-                                               rule->ContainsOneNonterminal()};
+      d->rules[static_cast<std::size_t>(r)] = {rule, &rule->RuleNonterminal(), rule->SymbolCount(),
+                                               head ? head->TableIndex() : -1, rule->ContainsOneNonterminal()};
     }
   }
 
@@ -146,28 +146,40 @@ void VORNParser::DeriveTables() {
   d->width = dense ? symbolCount : 0;
   if (dense) d->dense.resize(static_cast<std::size_t>(lalrCount) * static_cast<std::size_t>(symbolCount));
   d->sparse.resize(static_cast<std::size_t>(lalrCount));
+  const auto pack = [&d](const LRAction& a) {
+    std::uint32_t tag = EngineTables::kStuckTag;
+    if (a.Action == LRActionShift && a.Value >= 0 && a.Value < d->lalrCount) {
+      tag = EngineTables::kShiftTag;
+    } else if (a.Action == LRActionReduce && a.Value >= 0 && a.Value < static_cast<std::int32_t>(d->rules.size()) &&
+               d->rules[static_cast<std::size_t>(a.Value)].rule) {
+      tag = EngineTables::kReduceTag;
+    } else if (a.Action == LRActionAccept) {
+      tag = EngineTables::kAcceptTag;
+    }
+    const std::int32_t value = a.Value >= 0 && a.Value < EngineTables::kNoValue ? a.Value : EngineTables::kNoValue;
+    return (static_cast<std::uint32_t>(value) << 3) | tag;
+  };
   for (std::int32_t s = 0; s < lalrCount; ++s) {
     const LRActionTable* table = lalr_.Get(s);
     if (!table) continue;
-    auto& sparse = d->sparse[static_cast<std::size_t>(s)];
+    std::vector<std::pair<std::int32_t, const LRAction*>> others;
     for (const LRAction& action : table->Actions()) {
       if (!action.Symbol()) continue;  // the linear search never matches these
       const std::int32_t key = action.SymbolIndex();
-      EngineTables::Action entry{action.Action == EngineTables::kNoAction ? 0 : action.Action, action.Value};
       if (key >= 0 && key < d->width) {
         auto& slot = d->dense[static_cast<std::size_t>(s) * static_cast<std::size_t>(d->width) +
                               static_cast<std::size_t>(key)];
-        if (slot.code == EngineTables::kNoAction) slot = entry;
+        if (slot == 0) slot = pack(action);
       } else {
-        sparse.emplace_back(key, entry);
+        others.emplace_back(key, &action);
       }
     }
     // Stable, so that of several actions on one symbol the first stays first.
-    std::stable_sort(sparse.begin(), sparse.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    sparse.erase(std::unique(sparse.begin(), sparse.end(),
-                             [](const auto& a, const auto& b) { return a.first == b.first; }),
-                 sparse.end());
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto& sparse = d->sparse[static_cast<std::size_t>(s)];
+    for (const auto& [key, action] : others) {
+      if (sparse.empty() || sparse.back().first != key) sparse.emplace_back(key, pack(*action));
+    }
   }
   derived_ = std::move(d);
 }
@@ -289,81 +301,72 @@ std::u16string VORNParser::ReadRestOfLine() {
 }
 
 VORNParser::StepResult VORNParser::ParseToken() {
-  const std::int32_t key = inputTokens_.TopPtr()->TableIndex();
   const EngineTables& d = *derived_;
+  const EngineTables::RuleShape* const rules = d.rules.data();
+  const bool trim = trimReductions_;
+  std::vector<TokenPtr>& stack = lalrStack_.items_;
+  Token* const input = inputTokens_.TopPtr();
+  const std::int32_t key = input->TableIndex();
+  std::int32_t state = currentLALRState_;
   // A chain of trimmed reductions on one input token longer than the number
   // of states repeats a state, and so would never end.
   std::int32_t trimmed = 0;
   // A chain of trimmed reductions relabels the same token again and again:
   // only the last label is ever seen, so it is given once the chain ends.
   const SymbolPtr* relabel = nullptr;
-  const auto giveLabel = [this, &relabel] {
-    if (relabel) lalrStack_.TopPtr()->SetParentSymbol(*relabel);
+  const auto giveLabel = [&stack, &relabel] {
+    if (relabel) stack.back()->symbol_ = *relabel;
     relabel = nullptr;
   };
   while (true) {
-    const EngineTables::Action* action = d.Find(currentLALRState_, key);
-    if (!action || action->code != LRActionReduce) giveLabel();
-    if (!action) {
+    const std::uint32_t slot = d.Slot(state, key);
+    const std::uint32_t tag = slot & 7;
+    if (tag != EngineTables::kReduceTag) {
+      giveLabel();
+      if (slot == 0) return SyntaxErrorAt(state);
+      haveReduction_ = false;
       expectedTokens_.Clear();
-      if (const LRActionTable* table = lalr_.Get(currentLALRState_)) {
-        for (const LRAction& a : table->Actions()) {
-          const Symbol* s = a.Symbol().get();
-          if (s && (s->Kind() == SymbolKindTerminal || s->Kind() == SymbolKindEnd)) {
-            expectedTokens_.Push(TokenPool::Make<Token>(a.Symbol(), std::u16string_view()));
-          }
-        }
+      if (tag == EngineTables::kShiftTag) {
+        state = static_cast<std::int32_t>(slot >> 3);
+        currentLALRState_ = state;
+        // The token moves from the input to the parse stack.
+        input->state_ = state;
+        std::vector<TokenPtr>& in = inputTokens_.items_;
+        stack.push_back(std::move(in.back()));
+        in.pop_back();
+        return StepResult::Shift;
       }
-      return StepResult::SyntaxError;
+      if (tag == EngineTables::kAcceptTag) {
+        haveReduction_ = true;
+        return StepResult::Accept;
+      }
+      // A Goto or Error action (or an unknown code, a Shift to no state, a
+      // Reduce of no rule) for an input token: the tables give no way on.
+      return StepResult::InternalError;
     }
     haveReduction_ = false;
     expectedTokens_.Clear();
-    switch (action->code) {
-      case LRActionShift: {
-        if (action->value < 0 || action->value >= d.lalrCount) return StepResult::InternalError;
-        currentLALRState_ = action->value;
-        // The token moves from the input to the parse stack.
-        TokenPtr token = inputTokens_.Pop();
-        token->SetState(action->value);
-        lalrStack_.Push(std::move(token));
-        return StepResult::Shift;
-      }
-      case LRActionAccept:
-        haveReduction_ = true;
-        return StepResult::Accept;
-      case LRActionReduce:
-        break;
-      default:
-        // A Goto or Error action (or an unknown code) for an input token:
-        // the tables give no way on.
-        return StepResult::InternalError;
-    }
 
-    if (action->value < 0 || action->value >= static_cast<std::int32_t>(d.rules.size()) ||
-        !d.rules[static_cast<std::size_t>(action->value)].rule) {
-      giveLabel();
-      return StepResult::InternalError;
-    }
-    const EngineTables::RuleShape& shape = d.rules[static_cast<std::size_t>(action->value)];
-    const SymbolPtr& head = shape.rule->RuleNonterminal();
-    const std::int32_t headKey = shape.headKey;
-    const std::int32_t depth = lalrStack_.Count();
-    if (trimReductions_ && shape.oneNonterminal) {
+    const std::uint32_t ruleIndex = slot >> 3;
+    const EngineTables::RuleShape& shape = rules[ruleIndex];
+    const std::size_t depth = stack.size();
+    if (trim && shape.oneNonterminal) {
       // The child token stands for the head from now on, data and place
       // kept; it stays where it is on the stack, in the goto's state.
       if (depth < 2) {
         giveLabel();
         return StepResult::InternalError;
       }
-      relabel = &head;
-      const EngineTables::Action* go = d.Find(lalrStack_.Get(depth - 2)->State(), headKey);
-      if (!go || go->value < 0 || go->value >= d.lalrCount) {
+      relabel = shape.head;
+      const std::int32_t go = d.Target(stack[depth - 2]->state_, shape.headKey);
+      if (go < 0) {
         giveLabel();
-        lalrStack_.Pop();
+        stack.pop_back();
         return StepResult::InternalError;
       }
-      lalrStack_.TopPtr()->SetState(go->value);
-      currentLALRState_ = go->value;
+      stack.back()->state_ = go;
+      state = go;
+      currentLALRState_ = go;
       if (++trimmed > d.lalrCount) {
         giveLabel();
         return StepResult::InternalError;
@@ -372,27 +375,44 @@ VORNParser::StepResult VORNParser::ParseToken() {
     }
     giveLabel();
 
-    const std::int32_t n = shape.length;
+    const std::size_t n = static_cast<std::size_t>(shape.length);
     // The bottom token must stay: the goto is looked up in its state.
     if (n > depth - 1) return StepResult::InternalError;
     haveReduction_ = true;
     auto reduction = TokenPool::Make<Reduction>();
-    reduction->SetParentRule(d.heldRules[static_cast<std::size_t>(action->value)]);
-    reduction->SetTokenCount(n);
-    for (std::int32_t i = n - 1; i >= 0; --i) reduction->SetToken(i, lalrStack_.Pop());
-    TokenPtr token = TokenPool::Make<Token>(head, Value(ObjectPtr(std::move(reduction))));
-    const EngineTables::Action* go = d.Find(lalrStack_.TopPtr()->State(), headKey);
-    if (!go || go->value < 0 || go->value >= d.lalrCount) {
+    reduction->rule_ = d.heldRules[ruleIndex];
+    reduction->SetTokenCount(shape.length);
+    std::move(stack.end() - static_cast<std::ptrdiff_t>(n), stack.end(), reduction->tokens_);
+    stack.resize(depth - n);
+    TokenPtr token = TokenPool::Make<Token>();
+    token->symbol_ = *shape.head;
+    token->data_.emplace<ObjectPtr>(std::move(reduction));
+    const std::int32_t go = d.Target(stack.back()->state_, shape.headKey);
+    if (go < 0) {
       // The reduced tokens are gone and nothing stands for them: no
       // reduction is current any more.
       haveReduction_ = false;
       return StepResult::InternalError;
     }
-    currentLALRState_ = go->value;
-    token->SetState(go->value);
-    lalrStack_.Push(std::move(token));
+    currentLALRState_ = go;
+    token->state_ = go;
+    stack.push_back(std::move(token));
     return StepResult::Reduce;
   }
+}
+
+// The expected tokens of a state without an action on the input token.
+VORNParser::StepResult VORNParser::SyntaxErrorAt(std::int32_t state) {
+  expectedTokens_.Clear();
+  if (const LRActionTable* table = lalr_.Get(state)) {
+    for (const LRAction& a : table->Actions()) {
+      const Symbol* s = a.Symbol().get();
+      if (s && (s->Kind() == SymbolKindTerminal || s->Kind() == SymbolKindEnd)) {
+        expectedTokens_.Push(TokenPool::Make<Token>(a.Symbol(), std::u16string_view()));
+      }
+    }
+  }
+  return StepResult::SyntaxError;
 }
 
 ParseMessage VORNParser::Parse() {

@@ -22,11 +22,6 @@ struct EngineTables {
     std::int32_t set;     // position in setRanges
     std::int32_t target;  // -1: the edge leads nowhere (a damaged target)
   };
-  static constexpr std::int32_t kNoAction = INT32_MIN;
-  struct Action {
-    std::int32_t code = kNoAction;  // the LRActionCode (any code but kNoAction)
-    std::int32_t value = 0;
-  };
 
   std::uint64_t version = 0;
   Fingerprint fingerprint;
@@ -61,6 +56,7 @@ struct EngineTables {
   // walk through the live table.
   struct RuleShape {
     const Rule* rule = nullptr;  // nullptr: no rule in that place
+    const SymbolPtr* head = nullptr;  // the rule's head, where the rule keeps it
     std::int32_t length = 0;
     std::int32_t headKey = -1;   // the head's TableIndex; -1 without a head
     bool oneNonterminal = false;
@@ -68,18 +64,24 @@ struct EngineTables {
   std::vector<RuleShape> rules;
   std::vector<std::shared_ptr<Rule>> heldRules;
 
-  // Parser: the first action of each state for each symbol position.
+  // Parser: the first action of each state for each symbol position, packed
+  // into four bytes as (value << 3) | tag; 0 is no action. The tag says what
+  // the action does for an input token, checked once here: a Shift to a
+  // state that exists, a Reduce of a rule that exists, an Accept, or
+  // anything else (no way on). The value is the action's own, or
+  // kNoValue when it does not fit (it then names no state, since no table
+  // in memory can hold that many): a goto reads any action's value alike.
+  static constexpr std::uint32_t kShiftTag = 1, kReduceTag = 2, kAcceptTag = 3, kStuckTag = 4;
+  static constexpr std::int32_t kNoValue = (1 << 29) - 1;
   std::int32_t lalrCount = 0;
-  std::int32_t width = 0;       // dense rows cover symbol positions 0 to width - 1
-  std::vector<Action> dense;    // [state * width + symbol]
-  std::vector<std::vector<std::pair<std::int32_t, Action>>> sparse;  // [state]: other keys, sorted
+  std::int32_t width = 0;            // dense rows cover symbol positions 0 to width - 1
+  std::vector<std::uint32_t> dense;  // [state * width + symbol]
+  std::vector<std::vector<std::pair<std::int32_t, std::uint32_t>>> sparse;  // [state]: other keys, sorted
 
-  const Action* Find(std::int32_t state, std::int32_t key) const {
-    if (state < 0 || state >= lalrCount) return nullptr;
-    if (key >= 0 && key < width) {
-      const Action& a = dense[static_cast<std::size_t>(state) * static_cast<std::size_t>(width) +
-                              static_cast<std::size_t>(key)];
-      return a.code != kNoAction ? &a : nullptr;
+  std::uint32_t Slot(std::int32_t state, std::int32_t key) const {
+    if (static_cast<std::uint32_t>(state) >= static_cast<std::uint32_t>(lalrCount)) return 0;
+    if (static_cast<std::uint32_t>(key) < static_cast<std::uint32_t>(width)) [[likely]] {
+      return dense[static_cast<std::size_t>(state) * static_cast<std::size_t>(width) + static_cast<std::size_t>(key)];
     }
     const auto& row = sparse[static_cast<std::size_t>(state)];
     std::size_t lo = 0, hi = row.size();
@@ -88,6 +90,13 @@ struct EngineTables {
       if (row[mid].first < key) lo = mid + 1;
       else hi = mid;
     }
-    return lo < row.size() && row[lo].first == key ? &row[lo].second : nullptr;
+    return lo < row.size() && row[lo].first == key ? row[lo].second : 0;
+  }
+  // The state a goto on key leads to from state: the value of whatever
+  // action is there; -1 when there is none or it names no state.
+  std::int32_t Target(std::int32_t state, std::int32_t key) const {
+    const std::uint32_t slot = Slot(state, key);
+    const std::int32_t value = static_cast<std::int32_t>(slot >> 3);
+    return slot != 0 && value < lalrCount ? value : -1;
   }
 };
