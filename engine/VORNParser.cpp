@@ -57,7 +57,6 @@ void VORNParser::Reset() {
   currentLALRState_ = initialLALRState_;
   line_ = column_ = currentLine_ = currentColumn_ = 1;
   CloseFile();
-  source_.reset();
   commentLevel_ = 0;
   haveReduction_ = false;
   prepared_ = false;
@@ -75,8 +74,6 @@ void VORNParser::Clear() {
   rules_.Clear();
   charSets_.Clear();
   lalr_.Clear();
-  expectedTokens_.Clear();
-  inputTokens_.Clear();
   name_.clear();
   version_.clear();
   author_.clear();
