@@ -342,4 +342,32 @@ class Grammar {
   std::vector<RuleDef> rules_;
 };
 
+// The calculator: E ::= E + T | T; T ::= T * F | F; F ::= ( E ) | Id | Num,
+// with whitespace, block and line comments.
+inline Grammar Calculator() {
+  const Ranges blank = Join({Char(' '), Char('\t'), Char('\r'), Char('\n')});
+  Grammar g;
+  g.Token(u"Whitespace", {One(blank), Many(blank)}, SymbolKindWhitespace);
+  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
+  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
+  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
+  g.Literal(u"+");
+  g.Literal(u"*");
+  g.Literal(u"(");
+  g.Literal(u")");
+  g.Token(u"Id", {One(Span('a', 'z')), Many(Join({Span('a', 'z'), Span('0', '9')}))});
+  g.Token(u"Num", {One(Span('0', '9')), Many(Span('0', '9'))});
+  g.Nonterminal(u"E");
+  g.Nonterminal(u"T");
+  g.Nonterminal(u"F");
+  g.Rule(u"E", {u"E", u"+", u"T"});
+  g.Rule(u"E", {u"T"});
+  g.Rule(u"T", {u"T", u"*", u"F"});
+  g.Rule(u"T", {u"F"});
+  g.Rule(u"F", {u"(", u"E", u")"});
+  g.Rule(u"F", {u"Id"});
+  g.Rule(u"F", {u"Num"});
+  return g;
+}
+
 }  // namespace fixture

@@ -13,11 +13,6 @@
 
 namespace {
 
-using fixture::Char;
-using fixture::Many;
-using fixture::One;
-using fixture::Span;
-
 std::string U8(const std::u16string& s) { return Text::ToUtf8(s); }
 
 std::string Ranges(const NumberSet& set) {
@@ -65,30 +60,7 @@ std::string Dump(const VORNParser& e) {
 
 // A calculator with comments, built through the model.
 void BuildCalculator(VORNParser& e) {
-  fixture::Grammar g;
-  g.Token(u"Whitespace", {One(fixture::Join({Char(' '), Char('\t'), Char('\r'), Char('\n')})),
-                          Many(fixture::Join({Char(' '), Char('\t'), Char('\r'), Char('\n')}))},
-          SymbolKindWhitespace);
-  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
-  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
-  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
-  g.Literal(u"+");
-  g.Literal(u"*");
-  g.Literal(u"(");
-  g.Literal(u")");
-  g.Token(u"Id", {One(Span('a', 'z')), Many(fixture::Join({Span('a', 'z'), Span('0', '9')}))});
-  g.Token(u"Num", {One(Span('0', '9')), Many(Span('0', '9'))});
-  g.Nonterminal(u"E");
-  g.Nonterminal(u"T");
-  g.Nonterminal(u"F");
-  g.Rule(u"E", {u"E", u"+", u"T"});
-  g.Rule(u"E", {u"T"});
-  g.Rule(u"T", {u"T", u"*", u"F"});
-  g.Rule(u"T", {u"F"});
-  g.Rule(u"F", {u"(", u"E", u")"});
-  g.Rule(u"F", {u"Id"});
-  g.Rule(u"F", {u"Num"});
-  ASSERT_EQ(g.BuildInto(e), 0);
+  ASSERT_EQ(fixture::Calculator().BuildInto(e), 0);
   e.SetParameter(u"Version", u"1.0");
   e.SetParameter(u"Author", u"Tester");
   e.SetParameter(u"About", u"A calculator\r\nwith comments");
