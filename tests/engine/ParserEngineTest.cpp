@@ -69,9 +69,7 @@ std::string Messages(VORNParser& e, int limit = 200) {
     const ParseMessage m = e.Parse();
     if (!out.empty()) out += " | ";
     out += Describe(e, m);
-    if (m == vpMsgAccept || m == vpMsgNotLoadedError || m == vpMsgLexicalError || m == vpMsgSyntaxError ||
-        m == vpMsgCommentError || m == vpMsgInternalError)
-      break;
+    if (m == vpMsgAccept || IsError(m)) break;
   }
   return out;
 }
