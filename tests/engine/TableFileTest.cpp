@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "engine/CGTReader.h"
@@ -122,9 +123,12 @@ struct Small {
   std::vector<E> L1{I(1), Em(), I(0), I(2), I(0), Em()};
   std::vector<E> L2{I(2), Em(), I(0), I(4), I(0), Em()};
 
-  std::string Bytes() const {
+  // afterSets writes records of its own between the character set and the
+  // symbols.
+  std::string Bytes(const std::function<void(FileBytes&)>& afterSets = {}) const {
     FileBytes f;
     f.Rec('P', P).Rec('T', T).Rec('I', Init).Rec('C', C0);
+    if (afterSets) afterSets(f);
     f.Rec('S', S0).Rec('S', S1).Rec('S', S2).Rec('S', S3).Rec('R', R0);
     f.Rec('D', D0).Rec('D', D1).Rec('L', L0).Rec('L', L1).Rec('L', L2);
     return f.bytes;
@@ -429,21 +433,15 @@ TEST_F(DamagedFile, EdgesThatWouldHoldGigabytesOfCharactersAreRefused) {
     s.D0.push_back(I(1));
     s.D0.push_back(Em());
   }
-  FileBytes f;
-  f.Rec('P', s.P).Rec('T', s.T).Rec('I', s.Init).Rec('C', s.C0).Rec('C', C1);
-  f.Rec('S', s.S0).Rec('S', s.S1).Rec('S', s.S2).Rec('S', s.S3).Rec('R', s.R0);
-  f.Rec('D', s.D0).Rec('D', s.D1).Rec('L', s.L0).Rec('L', s.L1).Rec('L', s.L2);
-  ASSERT_LT(f.bytes.size(), 200000u);
-  ExpectRefused(f.bytes);
+  const auto addSet = [&C1](FileBytes& f) { f.Rec('C', C1); };
+  const std::string bytes = s.Bytes(addSet);
+  ASSERT_LT(bytes.size(), 200000u);
+  ExpectRefused(bytes);
 
   // A few edges on that set are fine.
   s.D0.resize(7 + 3 * 3);
-  FileBytes few;
-  few.Rec('P', s.P).Rec('T', s.T).Rec('I', s.Init).Rec('C', s.C0).Rec('C', C1);
-  few.Rec('S', s.S0).Rec('S', s.S1).Rec('S', s.S2).Rec('S', s.S3).Rec('R', s.R0);
-  few.Rec('D', s.D0).Rec('D', s.D1).Rec('L', s.L0).Rec('L', s.L1).Rec('L', s.L2);
   VORNParser e;
-  ASSERT_TRUE(e.LoadTablesFromBytes(AsVector(few.bytes))) << U8(e.TableFileError());
+  ASSERT_TRUE(e.LoadTablesFromBytes(AsVector(s.Bytes(addSet)))) << U8(e.TableFileError());
   EXPECT_EQ(e.DFATable().Member(0)->EdgeCount(), 4);
   EXPECT_EQ(e.DFATable().Member(0)->Edge(3)->Characters.Count(), 65535);
 }
@@ -470,12 +468,7 @@ TEST_F(DamagedFile, RecordsInTheWrongOrderOrMissing) {
 }
 
 TEST_F(DamagedFile, UnknownRecordTypeAmidGoodRecordsAppliesNothing) {
-  Small s;
-  FileBytes f;
-  f.Rec('P', s.P).Rec('T', s.T).Rec('I', s.Init).Rec('C', s.C0).Rec('X', {I(1)});
-  f.Rec('S', s.S0).Rec('S', s.S1).Rec('S', s.S2).Rec('S', s.S3).Rec('R', s.R0);
-  f.Rec('D', s.D0).Rec('D', s.D1).Rec('L', s.L0).Rec('L', s.L1).Rec('L', s.L2);
-  ExpectRefused(f.bytes);
+  ExpectRefused(Small().Bytes([](FileBytes& f) { f.Rec('X', {I(1)}); }));
   EXPECT_EQ(engine.Parameter(u"Name"), u"Fixture");
 }
 
