@@ -224,6 +224,11 @@ std::u16string CheckMetaTables(const VORNParser& tables) {
   return {};
 }
 
+std::u16string TokenDisplayName(std::int32_t index) {
+  if (index < MetaSymbolFirstShown || index > MetaSymbolLastShown || index == MetaSymbolRejected) return {};
+  return kMetaTerminals[index - MetaSymbolFirstShown];
+}
+
 void DoParse(std::u16string_view grammarText) {
   try {
     VORNParser& parser = MetaParser();

@@ -116,16 +116,6 @@ std::u16string JoinTextItems(const GrmTextItemList& items) {
   return out;
 }
 
-std::u16string TokenDisplayName(std::int32_t index) {
-  static constexpr const char16_t* kNames[] = {
-      u"-",        u"(",           u")",           u"*", u"::=",        u"?",        u"|",       u"+",
-      u"=",        u"New Line",    u"Nonterminal", u"Parameter Name", u"", u"Set Literal", u"Set Name",
-      u"Terminal",
-  };
-  if (index < MetaSymbolFirstShown || index > MetaSymbolLastShown) return {};
-  return kNames[index - MetaSymbolFirstShown];
-}
-
 void CheckSetLiteral(std::u16string_view literal, std::int32_t line) {
   const std::u16string s = StripDelimiters(literal);
   bool looksLikeRange = false;
