@@ -6,6 +6,7 @@
 #include "compiler/Builder.h"
 #include "compiler/FAConstruction_internal.h"
 #include "compiler/Grammar.h"
+#include "engine/CharacterDisplay.h"
 #include "engine/Text.h"
 #include "engine/Unicode.h"
 #include "engine/VORNParser.h"
@@ -20,19 +21,7 @@ using Grammar::NewSetItem;
 std::string Utf8(const std::u16string& s) { return Text::ToUtf8(s); }
 
 // Ranges of a set, "a..z" style with codes as numbers: compact and exact.
-std::string SetText(const NumberSet& set) {
-  std::string out;
-  const auto items = set.Items();
-  for (std::size_t i = 0; i < items.size();) {
-    std::size_t j = i;
-    while (j + 1 < items.size() && items[j + 1] == items[j] + 1) ++j;
-    if (!out.empty()) out += ",";
-    out += std::to_string(items[i]);
-    if (j > i) out += ".." + std::to_string(items[j]);
-    i = j + 1;
-  }
-  return "[" + out + "]";
-}
+std::string SetText(const NumberSet& set) { return "[" + Utf8(ParserBase::NumberRangesText(set, u"..", u",")) + "]"; }
 
 }  // namespace
 
