@@ -55,12 +55,7 @@ std::shared_ptr<RegExpItem> Group(std::shared_ptr<RegExp> exp, std::u16string kl
 }
 
 std::shared_ptr<RegExp> Def(std::initializer_list<std::shared_ptr<RegExpItem>> items, std::int32_t priority) {
-  auto exp = std::make_shared<RegExp>();
-  auto seq = std::make_shared<RegExpSeq>();
-  for (const auto& i : items) seq->Add(i);
-  seq->SetPriority(priority);
-  exp->Add(seq);
-  return exp;
+  return Alt({Seq(items, priority)});
 }
 
 void StartGrammar(const Parameters& p) {
