@@ -8,19 +8,14 @@
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/FAConstruction.h"
+#include "compiler/Grammar.h"
 #include "engine/Unicode.h"
 #include "engine/VORNParser.h"
 
 namespace {
 
 std::shared_ptr<RegExpItem> Item(std::u16string text, SetItemType type, std::u16string kleene = u"") {
-  auto set = std::make_shared<SetItem>();
-  set->ItemType = type;
-  set->Text = std::move(text);
-  auto item = std::make_shared<RegExpItem>();
-  item->Data = set;
-  item->Kleene = std::move(kleene);
-  return item;
+  return Grammar::NewRegExpItem(Grammar::NewSetItem(type, std::move(text)), std::move(kleene));
 }
 std::shared_ptr<RegExpItem> Lit(std::u16string text, std::u16string kleene = u"") {
   return Item(std::move(text), SetItemTypeLiteralText, std::move(kleene));
@@ -40,10 +35,7 @@ std::shared_ptr<RegExp> Alt(std::initializer_list<std::shared_ptr<RegExpSeq>> se
   return exp;
 }
 std::shared_ptr<RegExpItem> Group(std::shared_ptr<RegExp> exp, std::u16string kleene) {
-  auto item = std::make_shared<RegExpItem>();
-  item->Data = std::move(exp);
-  item->Kleene = std::move(kleene);
-  return item;
+  return Grammar::NewRegExpItem(std::move(exp), std::move(kleene));
 }
 
 const NumberSet& SetOf(const char16_t* name) { return *Builder::SetCharacters(name); }
