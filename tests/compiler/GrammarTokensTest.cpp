@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GrammarFixture.h"
+#include "ReaderFixture.h"
 #include "compiler/Grammar.h"
 #include "compiler/GrammarCreate.h"
 
@@ -16,17 +17,7 @@ namespace {
 using grammar_fixture::GrammarTest;
 
 // One line per log entry: "Class: Title | Description | about: About @line".
-std::vector<std::string> Entries() {
-  std::vector<std::string> out;
-  for (const auto& e : Builder::BuildLog().Items()) {
-    std::string line = Text::ToUtf8(Builder::ReportClassName(IntegerOf(e->ClassID))) + ": " + Text::ToUtf8(e->Title);
-    if (!e->Description.empty()) line += " | " + Text::ToUtf8(e->Description);
-    if (!e->About.empty()) line += " | about: " + Text::ToUtf8(e->About);
-    if (!e->TargetIndex.empty()) line += " @" + Text::ToUtf8(e->TargetIndex);
-    out.push_back(line);
-  }
-  return out;
-}
+std::vector<std::string> Entries() { return reader_fixture::ReaderTest::Entries(); }
 
 std::vector<std::int32_t> Members(const NumberSet& set) { return {set.Items().begin(), set.Items().end()}; }
 
