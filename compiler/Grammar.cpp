@@ -88,13 +88,13 @@ void ReadText(VORNParser& parser) {
   std::u16string lastText;
   for (;;) {
     const ParseMessage message = parser.Parse();
-    const std::u16string line = LineText(parser.CurrentLineNumber());
+    const std::int32_t line = parser.CurrentLineNumber();
     bool done = false;
     switch (message) {
       case vpMsgTokenRead: {
         const TokenPtr token = parser.CurrentToken();
         if (token && token->TableIndex() == MetaSymbolRejected) {
-          LogReadError(u"Lexical Error", u"Cannot recognize the token after: " + lastText, line);
+          LogReadError(u"Lexical Error", u"Cannot recognize the token after: " + lastText, LineText(line));
           done = true;
         }
         if (token) lastText = TextOf(token->Data());
@@ -103,7 +103,7 @@ void ReadText(VORNParser& parser) {
       case vpMsgReduction: {
         const auto reduction = std::dynamic_pointer_cast<Reduction>(parser.CurrentReduction());
         ObjectPtr value;
-        if (!reduction || !ProcessReduction(*reduction, parser.CurrentLineNumber(), value)) {
+        if (!reduction || !ProcessReduction(*reduction, line, value)) {
           Hooks::InternalError(kModule, u"DoParse", true, u"");
           return;
         }
@@ -120,13 +120,13 @@ void ReadText(VORNParser& parser) {
         done = true;
         break;
       case vpMsgLexicalError:
-        LogReadError(u"Lexical Error", u"Cannot recognize the token after: " + lastText, line);
+        LogReadError(u"Lexical Error", u"Cannot recognize the token after: " + lastText, LineText(line));
         done = true;
         break;
       case vpMsgSyntaxError: {
         const TokenPtr token = parser.CurrentToken();
         const std::u16string read = ParserBase::PrintableText(token ? TextOf(token->Data()) : u"", true);
-        LogReadError(u"Syntax Error", u"Read: " + read + u"\r\nExpecting: " + ExpectedList(parser), line);
+        LogReadError(u"Syntax Error", u"Read: " + read + u"\r\nExpecting: " + ExpectedList(parser), LineText(line));
         done = true;
         break;
       }
