@@ -63,15 +63,15 @@ bool LRConfigSet::Add(LRConfigurationPtr config) {
   // common case and needs no search.
   std::int32_t pos = Count();
   if (!items_.empty() && !items_.back()->IsLessThan(*config)) {
-    const std::int32_t found = MemberIndex(*config);
-    if (found >= 0) {
-      LRConfiguration& present = *items_[static_cast<std::size_t>(found)];
+    // The last configuration does not sort before config, so pos is in range.
+    pos = LowerBound(*config);
+    LRConfiguration& present = *items_[static_cast<std::size_t>(pos)];
+    if (present.IsEqualTo(*config)) {
       const bool grew = present.LookaheadSet.UnionWith(config->LookaheadSet);
       present.Modified = true;
       present.InheritLookahead = present.InheritLookahead || config->InheritLookahead;
       return grew;
     }
-    pos = InsertPosition(*config);
   }
   config->Modified = true;
   items_.insert(items_.begin() + pos, std::move(config));
