@@ -8,6 +8,14 @@
 // destructor could let the message loop look at a table half torn down.
 LRConfigSet::~LRConfigSet() = default;
 
+namespace {
+
+// A closure item: a table rule at position 0. The kernel of a set is the run
+// of configurations before the first one.
+bool IsClosureItem(const LRConfiguration& c) { return c.Position <= 0 && c.RuleIndex() >= 0; }
+
+}  // namespace
+
 bool LRConfigSet::EqualCore(const LRConfigSet& configSetB) const {
   if (Count() != configSetB.Count()) return false;
   for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -134,11 +142,7 @@ LRConfigurationPtr LRConfigSet::Config(std::int32_t index) const {
 
 std::int32_t LRConfigSet::KernelCount() const {
   std::int32_t n = 0;
-  while (n < Count()) {
-    const LRConfiguration& c = *items_[static_cast<std::size_t>(n)];
-    if (c.Position <= 0 && c.RuleIndex() >= 0) break;
-    ++n;
-  }
+  while (n < Count() && !IsClosureItem(*items_[static_cast<std::size_t>(n)])) ++n;
   return n;
 }
 
@@ -187,7 +191,7 @@ bool KernelIs(const LRConfigSet& set, const std::vector<LRCore>& kernel) {
   }
   // Nothing of the kernel may follow.
   const LRConfiguration* after = set.Get(static_cast<std::int32_t>(kernel.size()));
-  return !after || (after->Position <= 0 && after->RuleIndex() >= 0);
+  return !after || IsClosureItem(*after);
 }
 
 std::int32_t FindEntry(const LRConfigSet& configSet) {
