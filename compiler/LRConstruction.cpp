@@ -144,8 +144,7 @@ ModuleState& State() {
 void Setup() {
   Report& boot = Builder::BootLog();
   boot.AddMember(::Value(std::u16string(u"Setup")), ::Value(std::u16string(u"LRConstruction")), u"Started");
-  State().conflicts.clear();
-  for (const ConflictTableRow& row : kConflictTable) AddConflictType(row.name, row.actionA, row.actionB, row.code);
+  FillConflictTable(State());
   boot.AddMember(::Value(std::u16string(u"Setup")), ::Value(std::u16string(u"LRConstruction")), u"Completed");
 }
 
