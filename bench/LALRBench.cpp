@@ -7,22 +7,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "compiler/BuilderLALR.h"
 #include "compiler/LRConstruction.h"
 #include "engine/Report.h"
-#include "engine/Text.h"
 #include "engine/VORNParser.h"
+#include "tests/compiler/LALRTestGrammar.h"
 
 namespace {
 
 struct GrammarText {
-  std::vector<std::pair<std::string, std::vector<std::string>>> rules;  // "<N>" marks a nonterminal
-  void Add(const std::string& head, std::vector<std::string> body) { rules.emplace_back(head, std::move(body)); }
+  std::vector<lalrtest::RuleText> rules;  // "<N>" marks a nonterminal
+  void Add(const std::string& head, std::vector<std::string> body) { rules.push_back({head, std::move(body)}); }
 };
 
 // A command language: statements are a verb, an object word, a name and one
@@ -99,53 +97,8 @@ GrammarText Generate(int verbs, int objects, int statementsPerVerb, int tails, i
   return g;
 }
 
-// Fills the engine's tables as the grammar analysis leaves them.
-void Load(const GrammarText& g) {
-  std::vector<std::u16string> terminals, nonterminals;
-  std::map<std::u16string, int> seenT, seenN;
-  auto note = [](std::vector<std::u16string>& list, std::map<std::u16string, int>& seen, const std::string& s) {
-    const std::u16string name = Text::FromUtf8(s);
-    if (seen.emplace(name, 0).second) list.push_back(name);
-  };
-  for (const auto& [head, body] : g.rules) {
-    note(nonterminals, seenN, head);
-    for (const auto& b : body) {
-      if (b.size() > 2 && b.front() == '<') note(nonterminals, seenN, b.substr(1, b.size() - 2));
-      else note(terminals, seenT, b);
-    }
-  }
-  auto byName = [](const std::u16string& a, const std::u16string& b) { return Text::CompareNames(a, b) < 0; };
-  std::sort(terminals.begin(), terminals.end(), byName);
-  std::sort(nonterminals.begin(), nonterminals.end(), byName);
-  VORNParser& tables = ParserBase::GrammarTables();
-  tables.SymbolTable().Clear();
-  tables.RuleTable().Clear();
-  tables.LALRTables().Clear();
-  std::map<std::u16string, SymbolPtr> terms, nonterms;
-  auto add = [&](const std::u16string& name, std::int32_t kind) {
-    auto s = std::make_shared<Symbol>(name, kind, tables.SymbolTable().Count());
-    tables.SymbolTable().Add(s);
-    return s;
-  };
-  add(u"EOF", SymbolKindEnd);
-  add(u"Error", SymbolKindError);
-  for (const auto& t : terminals) terms[t] = add(t, SymbolKindTerminal);
-  for (const auto& x : nonterminals) nonterms[x] = add(x, SymbolKindNonterminal);
-  for (const auto& [head, body] : g.rules) {
-    auto rule = std::make_shared<Rule>();
-    rule->SetRuleNonterminal(nonterms[Text::FromUtf8(head)]);
-    for (const auto& b : body) {
-      if (b.size() > 2 && b.front() == '<') rule->AddSymbol(nonterms[Text::FromUtf8(b.substr(1, b.size() - 2))]);
-      else rule->AddSymbol(terms[Text::FromUtf8(b)]);
-    }
-    rule->SetTableIndex(tables.RuleTable().Count());
-    tables.RuleTable().Add(rule);
-  }
-  tables.SetStartSymbolIndex(nonterms[u"Program"]->TableIndex());
-}
-
 void BM_ComputeLALR_LargeGrammar(benchmark::State& state) {
-  Load(Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600));
+  lalrtest::LoadRules(Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600).rules, "Program");
   LRConstruction::Reset();
   for (auto _ : state) {
     Builder::ResetLogs();

@@ -1,11 +1,12 @@
 #pragma once
-// Small builders for the LALR tests: fill the engine's symbol and rule tables
-// the way the grammar analysis leaves them (EOF 0, Error 1, the terminals by
-// name, the nonterminals by name; rules numbered in the order given), and dump
-// the LR states compactly.
+// Small builders for the LALR tests and benchmarks: fill the engine's symbol
+// and rule tables the way the grammar analysis leaves them (EOF 0, Error 1,
+// the terminals by name, the nonterminals by name; rules numbered in the order
+// given), and dump the LR states compactly.
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,38 +20,31 @@ namespace lalrtest {
 inline std::string U8(const std::u16string& s) { return Text::ToUtf8(s); }
 inline std::u16string U16(const std::string& s) { return Text::FromUtf8(s); }
 
-// Rules are written "<S> ::= <A> x '+'": a name in angle brackets is a
-// nonterminal, anything else a terminal (quotes are dropped). An empty body is
-// "<S> ::=". The start symbol is the head of the first rule unless given.
-inline void LoadGrammar(const std::vector<std::string>& ruleTexts, std::string start = "") {
-  struct RuleText {
-    std::string head;
-    std::vector<std::string> body;  // "<N>" or the terminal name
-  };
-  std::vector<RuleText> parsed;
+// One rule: the head's name and the body, "<N>" for the nonterminal N and the
+// name of a terminal otherwise.
+struct RuleText {
+  std::string head;
+  std::vector<std::string> body;
+};
+
+inline bool IsNonterminalToken(const std::string& token) {
+  return token.size() > 2 && token.front() == '<' && token.back() == '>';
+}
+
+// Fills the tables from rules; the start symbol is the head of the first rule
+// unless given.
+inline void LoadRules(const std::vector<RuleText>& rules, std::string start = "") {
   std::vector<std::string> terminals, nonterminals;
-  auto note = [](std::vector<std::string>& list, const std::string& name) {
-    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  std::set<std::string> seenTerminals, seenNonterminals;
+  auto note = [](std::vector<std::string>& list, std::set<std::string>& seen, const std::string& name) {
+    if (seen.insert(name).second) list.push_back(name);
   };
-  for (const std::string& text : ruleTexts) {
-    std::istringstream in(text);
-    RuleText rule;
-    std::string token;
-    in >> token;
-    rule.head = token.substr(1, token.size() - 2);
-    note(nonterminals, rule.head);
-    in >> token;  // ::=
-    while (in >> token) {
-      if (token.size() > 2 && token.front() == '<' && token.back() == '>') {
-        note(nonterminals, token.substr(1, token.size() - 2));
-        rule.body.push_back(token);
-      } else {
-        if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'') token = token.substr(1, token.size() - 2);
-        note(terminals, token);
-        rule.body.push_back(token);
-      }
+  for (const RuleText& r : rules) {
+    note(nonterminals, seenNonterminals, r.head);
+    for (const std::string& b : r.body) {
+      if (IsNonterminalToken(b)) note(nonterminals, seenNonterminals, b.substr(1, b.size() - 2));
+      else note(terminals, seenTerminals, b);
     }
-    parsed.push_back(rule);
   }
   auto byName = [](const std::string& a, const std::string& b) { return Text::CompareNames(U16(a), U16(b)) < 0; };
   std::sort(terminals.begin(), terminals.end(), byName);
@@ -70,18 +64,39 @@ inline void LoadGrammar(const std::vector<std::string>& ruleTexts, std::string s
   add("Error", SymbolKindError);
   for (const auto& t : terminals) terms[t] = add(t, SymbolKindTerminal);
   for (const auto& n : nonterminals) nonterms[n] = add(n, SymbolKindNonterminal);
-  for (const RuleText& r : parsed) {
+  for (const RuleText& r : rules) {
     auto rule = std::make_shared<Rule>();
     rule->SetRuleNonterminal(nonterms[r.head]);
     for (const auto& b : r.body) {
-      if (b.size() > 2 && b.front() == '<') rule->AddSymbol(nonterms[b.substr(1, b.size() - 2)]);
+      if (IsNonterminalToken(b)) rule->AddSymbol(nonterms[b.substr(1, b.size() - 2)]);
       else rule->AddSymbol(terms[b]);
     }
     rule->SetTableIndex(tables.RuleTable().Count());
     tables.RuleTable().Add(rule);
   }
-  if (start.empty() && !parsed.empty()) start = parsed.front().head;
+  if (start.empty() && !rules.empty()) start = rules.front().head;
   tables.SetStartSymbolIndex(nonterms.count(start) ? nonterms[start]->TableIndex() : -1);
+}
+
+// Rules are written "<S> ::= <A> x '+'": a name in angle brackets is a
+// nonterminal, anything else a terminal (quotes are dropped). An empty body is
+// "<S> ::=".
+inline void LoadGrammar(const std::vector<std::string>& ruleTexts, std::string start = "") {
+  std::vector<RuleText> parsed;
+  for (const std::string& text : ruleTexts) {
+    std::istringstream in(text);
+    RuleText rule;
+    std::string token;
+    in >> token;
+    rule.head = token.substr(1, token.size() - 2);
+    in >> token;  // ::=
+    while (in >> token) {
+      if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'') token = token.substr(1, token.size() - 2);
+      rule.body.push_back(token);
+    }
+    parsed.push_back(rule);
+  }
+  LoadRules(parsed, std::move(start));
 }
 
 // One state: "3: a s1 <S> g2 EOF r0" (actions in table order; a for Accept).
