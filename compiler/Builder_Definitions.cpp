@@ -35,11 +35,16 @@ constexpr ParameterDefinition kParameters[] = {
      u"Virtual Terminals are added to the symbol table, but not recognized by the tokenizer."},
 };
 
-// True when the symbol table has room for one more; logs the limit otherwise.
-bool SymbolTableHasRoom() {
-  if (ParserBase::GrammarTables().SymbolTableCount() < kMaxSymbols) return true;
-  internal::LogTableLimit(State().SymbolLimitReached, u"The symbol table would exceed the limit of 32767 symbols");
-  return false;
+// Appends symbol to the table and the index when the table has room; logs the
+// limit otherwise.
+void AppendSymbol(SymbolPtr symbol) {
+  VORNParser& tables = ParserBase::GrammarTables();
+  if (tables.SymbolTableCount() >= kMaxSymbols) {
+    internal::LogTableLimit(State().SymbolLimitReached, u"The symbol table would exceed the limit of 32767 symbols");
+    return;
+  }
+  tables.SymbolTable().Add(std::move(symbol));
+  internal::SymbolAppended();
 }
 
 }  // namespace
@@ -52,16 +57,12 @@ void DefineParameters() {
 
 SymbolPtr AddSymbol(SymbolPtr theSymbol) {
   if (!theSymbol) return nullptr;
-  SymbolList& table = ParserBase::GrammarTables().SymbolTable();
   const std::int32_t index = internal::EqualSymbolPosition(*theSymbol);
   if (index < 0) {
-    if (SymbolTableHasRoom()) {
-      table.Add(theSymbol);
-      internal::SymbolAppended();
-    }
+    AppendSymbol(theSymbol);
     return theSymbol;
   }
-  SymbolPtr existing = table.Member(index);
+  SymbolPtr existing = ParserBase::GrammarTables().SymbolTable().Member(index);
   if (!existing->Definition()) existing->SetDefinition(theSymbol->Definition());
   return existing;
 }
@@ -76,10 +77,7 @@ bool AddVirtualTerminal(std::u16string_view name) {
   auto symbol = std::make_shared<Symbol>(Text::Trim(name), SymbolKindTerminal);
   symbol->SetIsVirtual(true);
   if (internal::EqualSymbolPosition(*symbol) >= 0) return false;
-  if (SymbolTableHasRoom()) {
-    ParserBase::GrammarTables().SymbolTable().Add(std::move(symbol));
-    internal::SymbolAppended();
-  }
+  AppendSymbol(std::move(symbol));
   return true;
 }
 
