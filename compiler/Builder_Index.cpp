@@ -51,50 +51,40 @@ ModelIndex& Index() {
 const SymbolList& Symbols() { return ParserBase::GrammarTables().SymbolTable(); }
 const RuleList& Rules() { return ParserBase::GrammarTables().RuleTable(); }
 
+void IndexSymbolAt(ModelIndex& index, std::int32_t pos) {
+  if (const Symbol* s = Symbols().Get(pos)) index.symbols.emplace(SymbolKey(*s), pos);
+}
+
 void RebuildSymbols(ModelIndex& index) {
-  const SymbolList& table = Symbols();
   index.symbols.clear();
-  for (std::int32_t i = 0; i < table.Count(); ++i) {
-    if (const Symbol* s = table.Get(i)) index.symbols.emplace(SymbolKey(*s), i);
-  }
-  index.symbolCount = table.Count();
-  index.firstSymbol = table.Get(0);
-  index.lastSymbol = table.Get(table.Count() - 1);
+  for (std::int32_t i = 0; i < Symbols().Count(); ++i) IndexSymbolAt(index, i);
+  index.symbolMark.Take(Symbols());
 }
 
 ModelIndex& SymbolIndex() {
   ModelIndex& index = Index();
-  const SymbolList& table = Symbols();
-  if (index.symbolCount != table.Count() || index.firstSymbol != table.Get(0) ||
-      index.lastSymbol != table.Get(table.Count() - 1)) {
-    RebuildSymbols(index);
-  }
+  if (!index.symbolMark.Matches(Symbols())) RebuildSymbols(index);
   return index;
 }
 
+void IndexRuleAt(ModelIndex& index, std::int32_t pos) {
+  const Rule* r = Rules().Get(pos);
+  if (!r || !r->RuleNonterminal()) return;
+  index.heads.emplace(SymbolKey(*r->RuleNonterminal()), pos);
+  const std::u16string key = RuleKey(*r);
+  if (!key.empty()) index.rules.emplace(key, pos);
+}
+
 void RebuildRules(ModelIndex& index) {
-  const RuleList& table = Rules();
   index.rules.clear();
   index.heads.clear();
-  for (std::int32_t i = 0; i < table.Count(); ++i) {
-    const Rule* r = table.Get(i);
-    if (!r || !r->RuleNonterminal()) continue;
-    index.heads.emplace(SymbolKey(*r->RuleNonterminal()), i);
-    const std::u16string key = RuleKey(*r);
-    if (!key.empty()) index.rules.emplace(key, i);
-  }
-  index.ruleCount = table.Count();
-  index.firstRule = table.Get(0);
-  index.lastRule = table.Get(table.Count() - 1);
+  for (std::int32_t i = 0; i < Rules().Count(); ++i) IndexRuleAt(index, i);
+  index.ruleMark.Take(Rules());
 }
 
 ModelIndex& RuleIndex() {
   ModelIndex& index = Index();
-  const RuleList& table = Rules();
-  if (index.ruleCount != table.Count() || index.firstRule != table.Get(0) ||
-      index.lastRule != table.Get(table.Count() - 1)) {
-    RebuildRules(index);
-  }
+  if (!index.ruleMark.Matches(Rules())) RebuildRules(index);
   return index;
 }
 
@@ -121,16 +111,12 @@ std::int32_t EqualSymbolPosition(const Symbol& symbol) {
 
 void SymbolAppended() {
   ModelIndex& index = Index();
-  const SymbolList& table = Symbols();
-  if (index.symbolCount != table.Count() - 1) {
+  if (index.symbolMark.count != Symbols().Count() - 1) {
     RebuildSymbols(index);
     return;
   }
-  const std::int32_t pos = table.Count() - 1;
-  if (const Symbol* s = table.Get(pos)) index.symbols.emplace(SymbolKey(*s), pos);
-  index.symbolCount = table.Count();
-  index.firstSymbol = table.Get(0);
-  index.lastSymbol = table.Get(pos);
+  IndexSymbolAt(index, Symbols().Count() - 1);
+  index.symbolMark.Take(Symbols());
 }
 
 std::int32_t EqualRulePosition(const Rule& rule) {
@@ -151,20 +137,12 @@ std::int32_t FirstRulePositionFor(const Symbol& symbol) {
 
 void RuleAppended() {
   ModelIndex& index = Index();
-  const RuleList& table = Rules();
-  if (index.ruleCount != table.Count() - 1) {
+  if (index.ruleMark.count != Rules().Count() - 1) {
     RebuildRules(index);
     return;
   }
-  const std::int32_t pos = table.Count() - 1;
-  if (const Rule* r = table.Get(pos); r && r->RuleNonterminal()) {
-    index.heads.emplace(SymbolKey(*r->RuleNonterminal()), pos);
-    const std::u16string key = RuleKey(*r);
-    if (!key.empty()) index.rules.emplace(key, pos);
-  }
-  index.ruleCount = table.Count();
-  index.firstRule = table.Get(0);
-  index.lastRule = table.Get(pos);
+  IndexRuleAt(index, Rules().Count() - 1);
+  index.ruleMark.Take(Rules());
 }
 
 void DropIndex() { State().Index.reset(); }

@@ -29,16 +29,30 @@ void LogTableLimit(bool& flag, std::u16string_view title);
 // entry costs a rebuild, never a wrong answer. Operations that change kinds or
 // positions (SetSpecialKind, SortSymbols) drop the index.
 struct ModelIndex {
+  // The count and the first and last entry of a table when it was indexed.
+  struct TableMark {
+    std::int32_t count = -1;  // -1: not built
+    const void* first = nullptr;
+    const void* last = nullptr;
+
+    template <class Table>
+    bool Matches(const Table& table) const {
+      return count == table.Count() && first == table.Get(0) && last == table.Get(table.Count() - 1);
+    }
+    template <class Table>
+    void Take(const Table& table) {
+      count = table.Count();
+      first = table.Get(0);
+      last = table.Get(table.Count() - 1);
+    }
+  };
+
   std::unordered_map<std::u16string, std::int32_t> symbols;  // symbol key -> position
-  std::int32_t symbolCount = -1;                             // -1: not built
-  const Symbol* firstSymbol = nullptr;
-  const Symbol* lastSymbol = nullptr;
+  TableMark symbolMark;
 
   std::unordered_map<std::u16string, std::int32_t> rules;  // rule key -> position
   std::unordered_map<std::u16string, std::int32_t> heads;  // head symbol key -> first rule position
-  std::int32_t ruleCount = -1;
-  const Rule* firstRule = nullptr;
-  const Rule* lastRule = nullptr;
+  TableMark ruleMark;
 };
 
 // Position of the first symbol of the table equal to symbol (name without
