@@ -19,11 +19,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "compiler/GrmTextItem.h"
 #include "compiler/RegExp.h"
 #include "compiler/SetItem.h"
+#include "engine/Lists.h"
 #include "engine/NumberSet.h"
 #include "engine/Reduction.h"
 #include "engine/Rule.h"
@@ -36,24 +36,18 @@ class VORNParser;
 // out of range does nothing.
 class GrmTextItemList : public Object {
  public:
-  void Clear() { items_.clear(); }
-  std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
-  std::shared_ptr<GrmTextItem> Member(std::int32_t index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return items_[static_cast<std::size_t>(index)];
-  }
-  void SetMember(std::int32_t index, std::shared_ptr<GrmTextItem> item) {
-    if (index < 0 || index >= Count()) return;
-    items_[static_cast<std::size_t>(index)] = std::move(item);
-  }
-  void Add(std::shared_ptr<GrmTextItem> item) { items_.push_back(std::move(item)); }
+  void Clear() { items_.Clear(); }
+  std::int32_t Count() const { return items_.Count(); }
+  std::shared_ptr<GrmTextItem> Member(std::int32_t index) const { return items_.Member(index); }
+  void SetMember(std::int32_t index, std::shared_ptr<GrmTextItem> item) { items_.SetMember(index, std::move(item)); }
+  void Add(std::shared_ptr<GrmTextItem> item) { items_.Add(std::move(item)); }
 
   // Where the first item was read (0 when not known): a terminal definition
   // reports its problems at the line of its name.
   std::int32_t Line = 0;
 
  private:
-  std::vector<std::shared_ptr<GrmTextItem>> items_;
+  RefList<GrmTextItem> items_;
 };
 
 namespace Grammar {
