@@ -429,32 +429,35 @@ void Tokenize(benchmark::State& state, Workload& w) {
   state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The whole parse: tokens, shifts, reductions, up to the accept. With
-// keepTree the engine's reductions make up the whole parse tree, held until
-// the end (about 300 bytes a token); without it the caller drops each
-// reduction once reported, as a caller that builds a tree of its own
-// replaces it, and the engine's memory stays small.
+// The whole parse of the opened text: tokens, shifts, reductions, up to the
+// accept; False when it fails. With keepTree the engine's reductions make up
+// the whole parse tree, held until the end (about 300 bytes a token);
+// without it the caller drops each reduction once reported, as a caller that
+// builds a tree of its own replaces it, and the engine's memory stays small.
+bool ParseToAccept(VORNParser& engine, bool keepTree, std::int64_t& tokens, std::int64_t& messages) {
+  tokens = messages = 0;
+  while (true) {
+    const ParseMessage m = engine.Parse();
+    ++messages;
+    if (m == vpMsgTokenRead) {
+      ++tokens;
+    } else if (m == vpMsgReduction) {
+      if (!keepTree) engine.SetCurrentReduction(nullptr);
+    } else if (m == vpMsgAccept) {
+      return true;
+    } else if (m != vpMsgShift && m != vpMsgCommentBlockRead && m != vpMsgCommentLineRead) {
+      return false;
+    }
+  }
+}
+
 void Parse(benchmark::State& state, Workload& w, bool trim, bool keepTree) {
   if (w.text.empty()) return state.SkipWithError("the grammar did not build");
   std::int64_t tokens = 0, messages = 0;
   w.engine.SetTrimReductions(trim);
   for (auto _ : state) {
     w.engine.OpenTextString(w.text);
-    tokens = messages = 0;
-    while (true) {
-      const ParseMessage m = w.engine.Parse();
-      ++messages;
-      if (m == vpMsgTokenRead) {
-        ++tokens;
-      } else if (m == vpMsgReduction) {
-        if (!keepTree) w.engine.SetCurrentReduction(nullptr);
-      } else if (m == vpMsgAccept) {
-        break;
-      } else if (m != vpMsgShift && m != vpMsgCommentBlockRead && m != vpMsgCommentLineRead) {
-        state.SkipWithError("the parse failed");
-        break;
-      }
-    }
+    if (!ParseToAccept(w.engine, keepTree, tokens, messages)) state.SkipWithError("the parse failed");
     w.engine.Reset();  // releases the tree inside the timing
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.text.size()));
@@ -485,20 +488,11 @@ void BM_EngineParseLanguageFile(benchmark::State& state) {
     std::ofstream out(path, std::ios::binary);
     for (char16_t c : w.text) out.put(static_cast<char>(c));
   }
-  std::int64_t tokens = 0;
+  std::int64_t tokens = 0, messages = 0;
   w.engine.SetTrimReductions(true);
   for (auto _ : state) {
     w.engine.OpenFile(Text::FromUtf8(path.string()));
-    tokens = 0;
-    ParseMessage m;
-    while ((m = w.engine.Parse()) != vpMsgAccept) {
-      if (m == vpMsgTokenRead) ++tokens;
-      else if (m == vpMsgReduction) w.engine.SetCurrentReduction(nullptr);
-      else if (m != vpMsgShift && m != vpMsgCommentBlockRead && m != vpMsgCommentLineRead) {
-        state.SkipWithError("the parse failed");
-        break;
-      }
-    }
+    if (!ParseToAccept(w.engine, false, tokens, messages)) state.SkipWithError("the parse failed");
     w.engine.Reset();
   }
   std::error_code ec;
