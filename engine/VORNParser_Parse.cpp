@@ -133,7 +133,7 @@ void VORNParser::DeriveTables() {
   for (std::int32_t r = 0; r < rules_.Count(); ++r) {
     if (const Rule* rule = rules_.Get(r)) {
       const Symbol* head = rule->RuleNonterminal().get();
-      d->rules[static_cast<std::size_t>(r)] = {rule, &rule->RuleNonterminal(), rule->SymbolCount(),
+      d->rules[static_cast<std::size_t>(r)] = {&rule->RuleNonterminal(), rule->SymbolCount(),
                                                head ? head->TableIndex() : -1, rule->ContainsOneNonterminal()};
     }
   }
@@ -151,7 +151,7 @@ void VORNParser::DeriveTables() {
     if (a.Action == LRActionShift && a.Value >= 0 && a.Value < d->lalrCount) {
       tag = EngineTables::kShiftTag;
     } else if (a.Action == LRActionReduce && a.Value >= 0 && a.Value < static_cast<std::int32_t>(d->rules.size()) &&
-               d->rules[static_cast<std::size_t>(a.Value)].rule) {
+               d->heldRules[static_cast<std::size_t>(a.Value)]) {
       tag = EngineTables::kReduceTag;
     } else if (a.Action == LRActionAccept) {
       tag = EngineTables::kAcceptTag;

@@ -52,16 +52,15 @@ struct EngineTables {
 
   // Rules: body length, and whether a reduction of the rule is trimmed
   // (its body is one nonterminal).
-  // The rule itself is held here too, so the parse reaches it without a
-  // walk through the live table.
   struct RuleShape {
-    const Rule* rule = nullptr;  // nullptr: no rule in that place
     const SymbolPtr* head = nullptr;  // the rule's head, where the rule keeps it
     std::int32_t length = 0;
     std::int32_t headKey = -1;   // the head's TableIndex; -1 without a head
     bool oneNonterminal = false;
   };
   std::vector<RuleShape> rules;
+  // The rules themselves (nullptr: no rule in that place), held here so the
+  // parse reaches them without a walk through the live table.
   std::vector<std::shared_ptr<Rule>> heldRules;
 
   // Parser: the first action of each state for each symbol position, packed
