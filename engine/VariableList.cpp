@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Text.h"
+#include "engine/Utility.h"
 
 // note [InsertVars]
 // The source is copied character by character. Where SectionStart matches, a
@@ -30,13 +31,6 @@ constexpr std::int32_t kMaxWidth = 32767;
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-std::u16string ValueText(const Value& value) {
-  if (const auto* s = std::get_if<std::u16string>(&value)) return *s;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return Text::FromInt(*i);
-  if (const auto* b = std::get_if<bool>(&value)) return *b ? u"True" : u"False";
-  return {};
-}
 
 // Plain decimal numbers: optional sign, digits with an optional decimal
 // point, optional exponent; blanks around allowed.
@@ -231,7 +225,7 @@ VariablePtr VariableList::Member(const ::Value& index) {
 
 std::u16string VariableList::Value(const ::Value& index) {
   const VariablePtr v = Member(index);
-  return v ? ValueText(v->Value) : std::u16string();
+  return v ? Utility::ValueText(v->Value) : std::u16string();
 }
 
 void VariableList::SetValue(const ::Value& index, std::u16string newValue) {
@@ -246,5 +240,5 @@ std::int32_t VariableList::VariableIndex(std::u16string_view name) const {
 
 std::u16string VariableList::ValueByName(std::u16string_view name) const {
   const std::int32_t i = VariableIndex(name);
-  return i >= 0 ? ValueText(items_[static_cast<std::size_t>(i)]->Value) : std::u16string();
+  return i >= 0 ? Utility::ValueText(items_[static_cast<std::size_t>(i)]->Value) : std::u16string();
 }
