@@ -15,6 +15,10 @@ namespace Text {
 std::string ToUtf8(std::u16string_view text);        // lone surrogates become U+FFFD
 std::u16string FromUtf8(std::string_view text);      // bad sequences become U+FFFD
 
+// The code point that starts at text[i] (i in range): a surrogate pair joined,
+// with i moved onto its second half; a lone surrogate gives U+FFFD.
+std::uint32_t CodePointAt(std::u16string_view text, std::size_t& i);
+
 // The code c folds to under the Unicode case table (see UnicodeData.h), or c
 // itself: A and a give a, long s gives s, the Kelvin sign gives k.
 char16_t FoldCase(char16_t c);

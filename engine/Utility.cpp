@@ -59,21 +59,6 @@ void AppendReference(std::u16string& out, std::uint32_t code) {
   out += u';';
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The code point starting at text[i]: a surrogate pair joined (i moves onto
-// its second half), a lone surrogate as U+FFFD.
-std::uint32_t CodePointAt(std::u16string_view text, std::size_t& i) {
-  const char16_t c = text[i];
-  if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-    ++i;
-    return 0x10000u + ((static_cast<std::uint32_t>(c) - 0xD800u) << 10) + (text[i] - 0xDC00u);
-  }
-  if (IsHighSurrogate(c) || IsLowSurrogate(c)) return 0xFFFDu;
-  return c;
-}
-
 // Characters of XML 1.0: #x9 | #xA | #xD | [#x20-#xD7FF] | [#xE000-#xFFFD] | [#x10000-#x10FFFF].
 bool IsXmlChar(std::uint32_t cp) {
   if (cp < 0x20) return cp == 0x9 || cp == 0xA || cp == 0xD;
@@ -132,7 +117,7 @@ std::u16string HTMLText(std::u16string_view text, bool emptyAsSpace, bool blanks
         break;
       default:
         if (c <= 32 || c >= 128) {
-          AppendReference(out, CodePointAt(text, i));
+          AppendReference(out, Text::CodePointAt(text, i));
         } else {
           out += c;
         }
@@ -162,7 +147,7 @@ std::u16string XMLText(std::u16string_view text) {
         break;
       default:
         if (c < 32 || c > 126) {
-          const std::uint32_t cp = CodePointAt(text, i);
+          const std::uint32_t cp = Text::CodePointAt(text, i);
           AppendReference(out, IsXmlChar(cp) ? cp : 0xFFFDu);
         } else {
           out += c;
