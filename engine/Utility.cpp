@@ -247,7 +247,6 @@ bool FileExists(std::u16string_view path) {
 
 bool FolderHasFile(std::u16string_view folder, std::u16string_view name) {
   if (name.empty() || HasNul(folder) || HasNul(name)) return false;
-  const std::u16string wanted = Text::Upper(name);
   std::error_code ec;
   std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : FsPath(folder), ec);
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -255,7 +254,7 @@ bool FolderHasFile(std::u16string_view folder, std::u16string_view name) {
     if (found.empty() || found[0] == u'.') continue;  // hidden
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    if (Text::Upper(found) == wanted) return true;
+    if (Text::EqualNoCase(found, name)) return true;
   }
   return false;
 }
