@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/CharacterDisplay.h"
 #include "engine/FAState.h"
 #include "engine/Text.h"
 #include "engine/Unicode.h"
@@ -12,12 +13,7 @@ namespace {
 
 // 1..0xD7FF and 0xDC00..0xFFEF: every code but NUL, the surrogates and the
 // specials, 64,495 codes.
-NumberSet AllValid() {
-  NumberSet low, high;
-  low.InitializeRange(0x0001, 0xD7FF);
-  high.InitializeRange(0xDC00, 0xFFEF);
-  return low.Union(high);
-}
+NumberSet AllValid() { return ParserBase::NumberSetFromTwoRanges(0x0001, 0xD7FF, 0xDC00, 0xFFEF); }
 
 void SetUpTables() {
   Unicode::Reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CharacterDisplay.h"
 #include "engine/FAState.h"
 #include "engine/Hooks.h"
 #include "engine/Report.h"
@@ -38,11 +39,7 @@ UnicodeCharPtr CharOf(const DataTableEntry* entry) {
   return entry ? std::dynamic_pointer_cast<UnicodeChar>(entry->Data) : nullptr;
 }
 
-NumberSet Range(std::int32_t first, std::int32_t last) {
-  NumberSet set;
-  set.InitializeRange(first, last);
-  return set;
-}
+using ParserBase::NumberSetFromRange;
 
 class UnicodeTest : public ::testing::Test {
  protected:
@@ -324,7 +321,7 @@ TEST_F(UnicodeTest, CaseClosureOfEachCodeIsItsFoldingClass) {
 
 TEST_F(UnicodeTest, LargeSetsCloseLikeTheirMembers) {
   // Above the size where the closure switches to marking a bitmap.
-  NumberSet set = Range(0x0041, 0x0600);
+  NumberSet set = NumberSetFromRange(0x0041, 0x0600);
   set.Add(-3);
   set.Add(0x1E9B);
   set.Add(0x20000);
@@ -336,14 +333,14 @@ TEST_F(UnicodeTest, LargeSetsCloseLikeTheirMembers) {
   EXPECT_TRUE(expected.HasMember(-3));
   EXPECT_TRUE(expected.HasMember(0x20000));
 
-  NumberSet allValid = Range(1, 0xD7FF);
-  allValid.UnionWith(Range(0xDC00, 0xFFEF));
+  const NumberSet allValid = ParserBase::NumberSetFromTwoRanges(1, 0xD7FF, 0xDC00, 0xFFEF);
   EXPECT_EQ(Unicode::CaseClosure(allValid), allValid);
 
-  const NumberSet high = Range(0x100, 0xFFFF);
+  const NumberSet high = NumberSetFromRange(0x100, 0xFFFF);
   const NumberSet mapped = Unicode::MappingClosure(high);
   EXPECT_EQ(mapped.Count(), high.Count() + 27);
-  EXPECT_EQ(mapped.Difference(high), Range(0x80, 0x9F).Difference(NumberSet{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
+  EXPECT_EQ(mapped.Difference(high),
+            NumberSetFromRange(0x80, 0x9F).Difference(NumberSet{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
 }
 
 TEST_F(UnicodeTest, MappingClosureAddsTheByteOfEachCodePoint) {
