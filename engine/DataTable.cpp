@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+bool KeyBelow(const DataTableEntry& entry, std::int32_t key) { return entry.Key < key; }
+
+}  // namespace
+
 void DataTable::Clear() {
   entries_.clear();
   entries_.shrink_to_fit();
@@ -9,16 +15,9 @@ void DataTable::Clear() {
 
 std::int32_t DataTable::MemberIndex(std::int32_t key) const {
   if (entries_.empty() || key < entries_.front().Key || key > entries_.back().Key) return -1;
-  std::int32_t low = 0;
-  std::int32_t high = Count() - 1;
-  while (low <= high) {
-    const std::int32_t mid = low + (high - low) / 2;
-    const std::int32_t probe = entries_[static_cast<std::size_t>(mid)].Key;
-    if (probe == key) return mid;
-    if (probe < key) low = mid + 1;
-    else high = mid - 1;
-  }
-  return -1;
+  // key is at most the last key, so the search stops on an entry.
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), key, KeyBelow);
+  return at->Key == key ? static_cast<std::int32_t>(at - entries_.begin()) : -1;
 }
 
 const DataTableEntry* DataTable::MemberByIndex(std::int32_t index) const {
@@ -33,8 +32,7 @@ void DataTable::Add(std::int32_t key, ObjectPtr data) {
     entries_.push_back(DataTableEntry{key, std::move(data)});
     return;
   }
-  const auto at = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                   [](const DataTableEntry& entry, std::int32_t k) { return entry.Key < k; });
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), key, KeyBelow);
   if (at != entries_.end() && at->Key == key) return;
   entries_.insert(at, DataTableEntry{key, std::move(data)});
 }
