@@ -86,24 +86,20 @@ class CodeCollector {
   }
 
   NumberSet Take() {
-    if (useBitmap_) {
-      // Codes outside 0..65535 went to codes_; merge them around the bitmap.
-      std::vector<std::int32_t> members;
-      std::sort(codes_.begin(), codes_.end());
-      codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
-      const auto firstAbove = std::lower_bound(codes_.begin(), codes_.end(), 0);
-      members.assign(codes_.begin(), firstAbove);
-      for (std::size_t word = 0; word < bits_.size(); ++word) {
-        for (std::uint64_t w = bits_[word]; w != 0; w &= w - 1) {
-          members.push_back(static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(w))));
-        }
-      }
-      members.insert(members.end(), firstAbove, codes_.end());
-      return NumberSet::FromSorted(std::move(members));
-    }
     std::sort(codes_.begin(), codes_.end());
     codes_.erase(std::unique(codes_.begin(), codes_.end()), codes_.end());
-    return NumberSet::FromSorted(std::move(codes_));
+    if (!useBitmap_) return NumberSet::FromSorted(std::move(codes_));
+    // Codes outside 0..65535 went to codes_; merge them around the bitmap.
+    std::vector<std::int32_t> members;
+    const auto firstAbove = std::lower_bound(codes_.begin(), codes_.end(), 0);
+    members.assign(codes_.begin(), firstAbove);
+    for (std::size_t word = 0; word < bits_.size(); ++word) {
+      for (std::uint64_t w = bits_[word]; w != 0; w &= w - 1) {
+        members.push_back(static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(w))));
+      }
+    }
+    members.insert(members.end(), firstAbove, codes_.end());
+    return NumberSet::FromSorted(std::move(members));
   }
 
  private:
