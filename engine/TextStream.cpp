@@ -46,6 +46,13 @@ bool IsUtf16(TextStreamCharType type) {
   return type == TextStreamCharTypeUtf16LE || type == TextStreamCharTypeUtf16BE;
 }
 
+// The UTF-16 type that a byte-order mark b0 b1 names; Ansi8 when they are none.
+TextStreamCharType MarkedType(unsigned char b0, unsigned char b1) {
+  if (b0 == 0xFF && b1 == 0xFE) return TextStreamCharTypeUtf16LE;
+  if (b0 == 0xFE && b1 == 0xFF) return TextStreamCharTypeUtf16BE;
+  return TextStreamCharTypeAnsi8;
+}
+
 std::int32_t CodeOf(const std::error_code& ec, bool reading) {
   if (ec == std::errc::no_such_file_or_directory)
     return reading ? TextStreamErrorFileNotFound : TextStreamErrorPathNotFound;
@@ -185,16 +192,8 @@ bool TextStream::OpenForReading(const std::string& path, bool useByteOrderMarks)
   fileLength_ = static_cast<std::int64_t>(size);
   canRead_ = true;
   if (useByteOrderMarks && fileLength_ >= 2 && FillInput(2)) {
-    const unsigned char b0 = inBytes_[0], b1 = inBytes_[1];
-    if (b0 == 0xFF && b1 == 0xFE) {
-      charType_ = TextStreamCharTypeUtf16LE;
-      inPos_ = 2;
-    } else if (b0 == 0xFE && b1 == 0xFF) {
-      charType_ = TextStreamCharTypeUtf16BE;
-      inPos_ = 2;
-    } else {
-      charType_ = TextStreamCharTypeAnsi8;
-    }
+    charType_ = MarkedType(inBytes_[0], inBytes_[1]);
+    if (IsUtf16(charType_)) inPos_ = 2;
   }
   if (errorCode_ != 0) {  // the first read failed
     std::fclose(inFile_);
@@ -386,8 +385,8 @@ bool TextStream::OpenForWriting(const std::string& path, bool append, TextStream
           // 8-bit text appended to a UTF-16 file goes on in its encoding;
           // single bytes among its units would spoil the whole file.
           if (first && got >= 2 && !IsUtf16(charType)) {
-            if (chunk[0] == 0xFF && chunk[1] == 0xFE) effectiveType = TextStreamCharTypeUtf16LE;
-            if (chunk[0] == 0xFE && chunk[1] == 0xFF) effectiveType = TextStreamCharTypeUtf16BE;
+            const TextStreamCharType marked = MarkedType(chunk[0], chunk[1]);
+            if (IsUtf16(marked)) effectiveType = marked;
           }
           first = false;
           if (got > 0 && std::fwrite(chunk.data(), 1, got, outFile_) != got) {
