@@ -4,8 +4,9 @@
 // writable, 8-bit, error code 0.
 //
 // Files hold one byte per character (8-bit, U+0000..U+00FF) or UTF-16 in either
-// byte order. Reading detects a byte-order mark when asked to; without a mark,
-// or for a file shorter than two bytes, the stream keeps the CharType it had.
+// byte order. Reading detects a byte-order mark when asked to, and then reads a
+// file of two bytes or more without a mark as 8-bit; without detection, or for
+// a file shorter than two bytes, the stream keeps the CharType it had.
 //
 // Failures are reported by ErrorCode(), never thrown and never as success:
 // 0 is success, 53 a file to read that does not exist; see TextStreamError for
