@@ -82,7 +82,9 @@ bool IsValidSetReference(std::u16string_view text) {
 
 const NumberSet* SetCharacters(std::u16string_view name) {
   const std::u16string key = Text::Trim(name);
-  if (!IsValidSetReference(key)) return nullptr;
+  // The lookup alone answers what IsValidSetReference and a second lookup
+  // would: a code name is valid but holds no characters of its own.
+  if (key.empty()) return nullptr;
   const FACharacterSet* set = CharacterSets().Get(FindCharacterSet(key));
   return set ? &set->Characters : nullptr;
 }
