@@ -260,11 +260,9 @@ bool CompileSample(const char* name, VORNParser& engine) {
     return Grammar::Setup();  // the vp.dat beside the benchmarks
   }();
   if (!ready) return false;
-  TextStream stream;
   const std::string grammar = std::string(VORN_SOURCE_DIR "/tests/grammars/") + name + ".grm";
-  if (!stream.OpenFile(Text::FromUtf8(grammar), TextStreamModeRead, TextStreamCharTypeAnsi8, true)) return false;
   std::u16string text;
-  while (!stream.IsEOF()) text += stream.ReadLine() + u"\r\n";
+  if (!ReadTextFileLines(Text::FromUtf8(grammar), text)) return false;
   Builder::AnalyzeGrammar(text);
   if (!Builder::HasErrors()) Builder::ComputeLALR();
   if (!Builder::HasErrors()) Builder::ComputeDFA();

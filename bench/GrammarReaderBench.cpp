@@ -14,13 +14,8 @@
 namespace {
 
 std::u16string ReadFile(const char* relative) {
-  TextStream stream;
   std::u16string text;
-  if (!stream.OpenFile(Text::FromUtf8(std::string(VORN_SOURCE_DIR "/") + relative), TextStreamModeRead,
-                       TextStreamCharTypeAnsi8, true)) {
-    return text;
-  }
-  while (!stream.IsEOF()) text += stream.ReadLine() + u"\r\n";
+  ReadTextFileLines(Text::FromUtf8(std::string(VORN_SOURCE_DIR "/") + relative), text);
   return text;
 }
 

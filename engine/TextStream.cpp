@@ -524,3 +524,12 @@ bool TextStream::FinishWriting() {
   outFailed_ = false;
   return ok;
 }
+
+bool ReadTextFileLines(std::u16string_view fileName, std::u16string& text) {
+  TextStream stream;
+  if (!stream.OpenFile(fileName, TextStreamModeRead, TextStreamCharTypeAnsi8, true)) return false;
+  while (!stream.IsEOF()) text += stream.ReadLine() + u"\r\n";
+  const bool read = stream.ErrorCode() == 0;
+  stream.CloseFile();
+  return read;
+}

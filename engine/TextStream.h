@@ -188,3 +188,8 @@ class TextStream {
   std::vector<unsigned char> outBytes_;
   bool outFailed_ = false;
 };
+
+// A whole text file, read with byte-order mark detection, as an editor holds
+// it: every line followed by CR LF, whatever line breaks the file has. False
+// when the file cannot be opened or a read fails; text then holds what was read.
+bool ReadTextFileLines(std::u16string_view fileName, std::u16string& text);

@@ -62,17 +62,6 @@ void PrintLog() {
   for (const ReportItemPtr& entry : Builder::BuildLog().Items()) std::cerr << EntryLine(*entry) << '\n';
 }
 
-// The text of a grammar file as the editor holds it: every line followed by
-// CR LF. False when the file cannot be read.
-bool ReadGrammarFile(std::u16string_view fileName, std::u16string& text) {
-  TextStream stream;
-  if (!stream.OpenFile(fileName, TextStreamModeRead, TextStreamCharTypeAnsi8, true)) return false;
-  while (!stream.IsEOF()) text += stream.ReadLine() + u"\r\n";
-  const bool read = stream.ErrorCode() == 0;
-  stream.CloseFile();
-  return read;
-}
-
 int SaveTables(std::u16string_view fileName) {
   VORNParser& tables = ParserBase::GrammarTables();
   if (tables.SaveTables(fileName)) return kWritten;
@@ -89,7 +78,7 @@ int Bootstrap(std::u16string_view output) {
 
 int Compile(std::u16string_view grammarFile, std::u16string_view output) {
   std::u16string text;
-  if (!ReadGrammarFile(grammarFile, text)) {
+  if (!ReadTextFileLines(grammarFile, text)) {
     std::cerr << "grmc: the grammar file '" << Text::ToUtf8(grammarFile) << "' cannot be read\n";
     return kCannotRun;
   }

@@ -30,11 +30,8 @@ inline std::u16string SourceFile(const std::string& relative) {
 // A text file as the editor holds it: every line followed by CR LF; "" when
 // it cannot be read.
 inline std::u16string ReadTextFile(const std::u16string& fileName) {
-  TextStream stream;
   std::u16string text;
-  if (!stream.OpenFile(fileName, TextStreamModeRead, TextStreamCharTypeAnsi8, true)) return text;
-  while (!stream.IsEOF()) text += stream.ReadLine() + u"\r\n";
-  stream.CloseFile();
+  ReadTextFileLines(fileName, text);
   return text;
 }
 

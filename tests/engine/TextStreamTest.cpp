@@ -184,6 +184,22 @@ TEST(TextStream, ReadLineSplitsFilesOfEveryEncodingAlike) {
   }
 }
 
+TEST(TextStream, ReadTextFileLinesEndsEveryLineWithCrLf) {
+  TempFolder dir;
+  // LF, CR LF and a lone CR alike; a UTF-16 file is recognised by its mark.
+  PutBytes(dir.File("mixed.txt"), "a\nb\r\nc\rd");
+  std::u16string text;
+  EXPECT_TRUE(ReadTextFileLines(dir.Name("mixed.txt"), text));
+  EXPECT_EQ(text, u"a\r\nb\r\nc\r\nd\r\n");
+  PutBytes(dir.File("le.txt"), EncodeUtf16(u"x\ny", true, true));
+  text.clear();
+  EXPECT_TRUE(ReadTextFileLines(dir.Name("le.txt"), text));
+  EXPECT_EQ(text, u"x\r\ny\r\n");
+  text = u"kept";
+  EXPECT_FALSE(ReadTextFileLines(dir.Name("missing.txt"), text));
+  EXPECT_EQ(text, u"kept");
+}
+
 TEST(TextStream, DetectsByteOrderMarks) {
   TempFolder dir;
   const std::string le = Bytes({0xFF, 0xFE, 0x41, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x42, 0x00});
