@@ -1,6 +1,7 @@
 #include "compiler/Builder.h"
 
 #include "compiler/Builder_internal.h"
+#include "engine/CharacterDisplay.h"
 #include "engine/Limits.h"
 #include "engine/Text.h"
 #include "engine/VORNParser.h"
@@ -92,9 +93,7 @@ const NumberSet* SetCharacters(std::u16string_view name) {
 namespace {
 
 void AddRangeSet(std::int32_t first, std::int32_t last, std::u16string_view name) {
-  NumberSet s;
-  s.InitializeRange(first, last);
-  AddCharacterSet(name, std::move(s), false);
+  AddCharacterSet(name, ParserBase::NumberSetFromRange(first, last), false);
 }
 
 void AddCharSet(std::u16string_view name, std::int32_t code) {
@@ -107,13 +106,6 @@ NumberSet CharactersOf(std::u16string_view text) {
   NumberSet s;
   for (char16_t c : text) s.Add(c);
   return s;
-}
-
-NumberSet TwoRanges(std::int32_t first1, std::int32_t last1, std::int32_t first2, std::int32_t last2) {
-  NumberSet a, b;
-  a.InitializeRange(first1, last1);
-  b.InitializeRange(first2, last2);
-  return a.Union(b);
 }
 
 struct Block {
@@ -207,12 +199,12 @@ void DefinePredefinedSets() {
   for (std::int32_t code : kAnsiMapped) ansiMapped.Add(code);
   AddCharacterSet(u"ANSI Mapped", std::move(ansiMapped), false);
 
-  AddCharacterSet(u"ANSI Printable", TwoRanges(32, 126, 160, 255), false);
+  AddCharacterSet(u"ANSI Printable", ParserBase::NumberSetFromTwoRanges(32, 126, 160, 255), false);
 
   for (const Block& block : kUnicodeBlocks) AddRangeSet(block.first, block.last, block.name);
 
-  AddCharacterSet(u"All Valid", TwoRanges(0x0001, 0xD7FF, 0xDC00, 0xFFEF), false);
-  AddCharacterSet(u"Control Codes", TwoRanges(1, 31, 127, 159), false);
+  AddCharacterSet(u"All Valid", ParserBase::NumberSetFromTwoRanges(0x0001, 0xD7FF, 0xDC00, 0xFFEF), false);
+  AddCharacterSet(u"Control Codes", ParserBase::NumberSetFromTwoRanges(1, 31, 127, 159), false);
 }
 
 // --- Regular expressions and display ----------------------------------------
