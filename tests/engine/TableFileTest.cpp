@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/CGTReader.h"
+#include "engine/CharacterDisplay.h"
 #include "engine/Hooks.h"
 #include "engine/VORNParser.h"
 #include "tests/engine/GrammarFixture.h"
@@ -16,18 +17,7 @@ namespace {
 
 std::string U8(const std::u16string& s) { return Text::ToUtf8(s); }
 
-std::string Ranges(const NumberSet& set) {
-  std::ostringstream out;
-  const auto items = set.Items();
-  for (std::size_t i = 0; i < items.size();) {
-    std::size_t j = i;
-    while (j + 1 < items.size() && items[j + 1] == items[j] + 1) ++j;
-    out << (i ? "," : "") << items[i];
-    if (j > i) out << "-" << items[j];
-    i = j + 1;
-  }
-  return out.str();
-}
+std::string Ranges(const NumberSet& set) { return U8(ParserBase::NumberRangesText(set, u"-", u",")); }
 
 // Everything the table file holds, one line per entry.
 std::string Dump(const VORNParser& e) {
