@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # and only those that are missing, so a second run costs a dpkg query.
-VORN_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev xvfb
+VORN_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev xvfb fonts-dejavu-core
                libgtest-dev libgmock-dev libbenchmark-dev)
 
 vorn_ensure_packages() {
