@@ -1,7 +1,11 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # and only those that are missing, so a second run costs a dpkg query.
+# Beside the build: bison (the YACC export and import tests compare with it),
+# xmllint (the XML export test), python3 (checks of exported pages) and
+# pdftotext (the printing test).
 VORN_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev xvfb fonts-dejavu-core
-               libgtest-dev libgmock-dev libbenchmark-dev)
+               libgtest-dev libgmock-dev libbenchmark-dev
+               bison libxml2-utils python3 poppler-utils)
 
 vorn_ensure_packages() {
   local missing=() pkg
