@@ -1,104 +1,19 @@
-// The LALR build step on a generated grammar of programming-language shape:
-// many statement and declaration forms with their own keywords, an expression
-// part with many precedence levels and operators, type names and built-in
-// functions. About 3,000 rules and 6,000 states; the counters tell the size
-// of the result (configurations, lookahead entries over all configurations,
-// actions).
+// The LALR build step on the large grammar of the benchmarks (see
+// LargeGrammar.h); the counters tell the size of the result (configurations,
+// lookahead entries over all configurations, actions).
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
+#include "bench/LargeGrammar.h"
 #include "compiler/BuilderLALR.h"
 #include "compiler/LRConstruction.h"
 #include "engine/Report.h"
 #include "engine/VORNParser.h"
-#include "tests/compiler/LALRTestGrammar.h"
 
 namespace {
 
-struct GrammarText {
-  std::vector<lalrtest::RuleText> rules;  // "<N>" marks a nonterminal
-  void Add(const std::string& head, std::vector<std::string> body) { rules.push_back({head, std::move(body)}); }
-};
-
-// A command language: statements are a verb, an object word, a name and one
-// of many tails; declarations have keywords of their own and live at the top
-// level; expressions have many precedence levels, many built-in methods and
-// named constants; there are many type names.
-GrammarText Generate(int verbs, int objects, int statementsPerVerb, int tails, int declarations, int levels,
-                     int operators, int methods, int typeNames, int constants) {
-  GrammarText g;
-  auto n = [](const std::string& name) { return "<" + name + ">"; };
-  auto num = [](const std::string& p, int i) { return p + std::to_string(i); };
-  g.Add("Program", {n("Decls")});
-  g.Add("Decls", {n("Decls"), n("Decl")});
-  g.Add("Decls", {n("Decl")});
-  for (int d = 0; d < declarations; ++d) {
-    const std::string kw = num("decl", d);
-    g.Add("Decl", {kw, "id", ":", n("Type"), ";"});
-    g.Add("Decl", {kw, "id", "(", n("Params"), ")", n("Block")});
-    g.Add("Decl", {kw, "id", "=", n("Expr"), ";"});
-  }
-  g.Add("Params", {});
-  g.Add("Params", {n("ParamList")});
-  g.Add("ParamList", {n("ParamList"), ",", n("Param")});
-  g.Add("ParamList", {n("Param")});
-  g.Add("Param", {"id", ":", n("Type")});
-  g.Add("Block", {"{", n("Stmts"), "}"});
-  g.Add("Stmts", {n("Stmts"), n("Stmt")});
-  g.Add("Stmts", {});
-  g.Add("Stmt", {n("Block")});
-  g.Add("Stmt", {n("Expr"), ";"});
-  g.Add("Stmt", {"if", "(", n("Expr"), ")", n("Stmt"), "else", n("Stmt")});
-  g.Add("Stmt", {"while", "(", n("Expr"), ")", n("Stmt")});
-  g.Add("Stmt", {"return", n("Expr"), ";"});
-  for (int v = 0; v < verbs; ++v) {
-    for (int k = 0; k < statementsPerVerb; ++k) {
-      const int o = (v * 7 + k) % objects;
-      g.Add("Stmt", {num("verb", v), num("obj", o), "id", n(num("Tail", (v * 3 + k) % tails)), ";"});
-    }
-  }
-  for (int t = 0; t < tails; ++t) {
-    const std::string tail = num("Tail", t);
-    g.Add(tail, {});
-    g.Add(tail, {"with", n("Expr")});
-    g.Add(tail, {"(", n("Args"), ")"});
-    g.Add(tail, {"as", n("Type")});
-    g.Add(tail, {num("opt", t % 40), "id", n("Expr")});
-  }
-  for (int i = 0; i < typeNames; ++i) g.Add("Type", {num("type", i)});
-  g.Add("Type", {n("Type"), "[", "]"});
-  g.Add("Expr", {"<E0>"});
-  for (int l = 0; l < levels; ++l) {
-    const std::string self = num("E", l);
-    const std::string next = l + 1 < levels ? "<" + num("E", l + 1) + ">" : n("Unary");
-    for (int p = 0; p < operators; ++p) g.Add(self, {"<" + self + ">", num("op", l * operators + p), next});
-    g.Add(self, {next});
-  }
-  g.Add("Unary", {"-", n("Unary")});
-  g.Add("Unary", {"!", n("Unary")});
-  g.Add("Unary", {n("Postfix")});
-  g.Add("Postfix", {n("Postfix"), "(", n("Args"), ")"});
-  g.Add("Postfix", {n("Postfix"), "[", n("Expr"), "]"});
-  g.Add("Postfix", {n("Postfix"), ".", "id"});
-  for (int m = 0; m < methods; ++m) g.Add("Postfix", {n("Postfix"), ".", num("method", m), "(", n("Args"), ")"});
-  g.Add("Postfix", {n("Primary")});
-  g.Add("Primary", {"id"});
-  g.Add("Primary", {"num"});
-  g.Add("Primary", {"str"});
-  g.Add("Primary", {"(", n("Expr"), ")"});
-  for (int i = 0; i < constants; ++i) g.Add("Primary", {num("const", i)});
-  g.Add("Args", {});
-  g.Add("Args", {n("ArgList")});
-  g.Add("ArgList", {n("ArgList"), ",", n("Expr")});
-  g.Add("ArgList", {n("Expr")});
-  return g;
-}
-
 void BM_ComputeLALR_LargeGrammar(benchmark::State& state) {
-  lalrtest::LoadRules(Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600).rules, "Program");
+  largegrammar::LoadLargeGrammar();
   LRConstruction::Reset();
   for (auto _ : state) {
     Builder::ResetLogs();
