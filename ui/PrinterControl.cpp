@@ -1,0 +1,194 @@
+#include "ui/PrinterControl.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Utility.h"
+
+namespace PrinterControl {
+namespace {
+
+struct ModuleState {
+  PrintSurface* Surface = nullptr;
+  Margins Page;
+  std::int32_t LineNumberMode = 0;
+  std::int32_t LineCounter = 1;
+};
+
+ModuleState& State() {
+  static ModuleState state;
+  return state;
+}
+
+bool IsBlankOnly(std::u16string_view text) {
+  return text.find_first_not_of(u' ') == std::u16string_view::npos;
+}
+
+std::u16string_view TrimEnd(std::u16string_view text) {
+  const auto last = text.find_last_not_of(u' ');
+  return last == std::u16string_view::npos ? std::u16string_view() : text.substr(0, last + 1);
+}
+
+// The editor shows a tab as six blanks, so the listing does too.
+std::u16string ExpandTabs(std::u16string_view text) {
+  std::u16string result;
+  result.reserve(text.size());
+  for (char16_t c : text) {
+    if (c == u'\t') {
+      result.append(6, u' ');
+    } else {
+      result.push_back(c);
+    }
+  }
+  return result;
+}
+
+bool PageIsFull(std::u16string_view text) {
+  ModuleState& s = State();
+  return s.Surface->CurrentY() + s.Surface->TextHeight(text) > s.Surface->PageHeight() - s.Page.Bottom;
+}
+
+bool NewPage() {
+  ModuleState& s = State();
+  if (!s.Surface->NewPage()) return false;
+  s.Surface->SetCurrentY(s.Page.Top);
+  return true;
+}
+
+// One printed line: the prefix (once per source line) at the left margin,
+// the text after the prefix's width.
+bool PrintLine(std::u16string_view prefix, double prefixWidth, std::u16string_view text) {
+  ModuleState& s = State();
+  if (PageIsFull(text) && !NewPage()) return false;
+  if (!prefix.empty()) {
+    s.Surface->SetCurrentX(s.Page.Left);
+    if (!s.Surface->Print(prefix, false)) return false;
+  }
+  s.Surface->SetCurrentX(s.Page.Left + prefixWidth);
+  return s.Surface->Print(text, true);
+}
+
+std::vector<std::u16string_view> SplitAt(std::u16string_view text, std::u16string_view separator) {
+  std::vector<std::u16string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::u16string_view::npos) {
+      parts.push_back(text.substr(start));
+      return parts;
+    }
+    parts.push_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+}
+
+}  // namespace
+
+void BeginDocument(PrintSurface& surface, std::int32_t unit, float left, float right, float top, float bottom) {
+  ModuleState& s = State();
+  s.Surface = &surface;
+  s.Page = Margins{left, right, top, bottom};
+  surface.SetUnitCentimetres(unit == 1);
+  surface.SetCurrentY(top);
+  s.LineCounter = 1;
+  s.LineNumberMode = 0;
+}
+
+void SetLineNumberMode(std::int32_t mode) { State().LineNumberMode = mode; }
+std::int32_t LineNumberMode() { return State().LineNumberMode; }
+std::int32_t LineCounter() { return State().LineCounter; }
+
+bool PrintParagraph(std::u16string_view prefix, std::u16string_view line) {
+  ModuleState& s = State();
+  if (s.Surface == nullptr) return false;
+  const double prefixWidth = prefix.empty() ? 0.0 : s.Surface->TextWidth(prefix);
+  if (IsBlankOnly(line)) return PrintLine(prefix, prefixWidth, u"");
+
+  const double available = s.Surface->PageWidth() - s.Page.Left - s.Page.Right - prefixWidth;
+  // Split at every single blank: a run of k blanks leaves k - 1 empty words,
+  // so the blanks inside a line (and the indent of its first piece) survive.
+  const std::vector<std::u16string_view> words = SplitAt(TrimEnd(line), u" ");
+  std::u16string piece;
+  std::u16string_view currentPrefix = prefix;
+  for (std::u16string_view word : words) {
+    std::u16string trial = piece;
+    trial.append(word);
+    if (s.Surface->TextWidth(trial) > available && !IsBlankOnly(piece)) {
+      if (!PrintLine(currentPrefix, prefixWidth, TrimEnd(piece))) return false;
+      currentPrefix = {};
+      piece.assign(word);
+    } else {
+      piece.swap(trial);
+    }
+    piece.push_back(u' ');
+  }
+  return PrintLine(currentPrefix, prefixWidth, TrimEnd(piece));
+}
+
+bool PrintText(std::u16string_view text, std::u16string_view fontName, int fontSize, bool bold) {
+  ModuleState& s = State();
+  if (s.Surface == nullptr) return false;
+  s.Surface->SetFont(fontName, fontSize, bold);  // a font the printer lacks is passed over
+  const std::u16string expanded = ExpandTabs(text);
+  for (std::u16string_view line : SplitAt(expanded, u"\r\n")) {
+    std::u16string prefix;
+    if (s.LineNumberMode == 1) prefix = Utility::PadRight(Utility::ValueText(s.LineCounter), 6);
+    const bool printed = PrintParagraph(prefix, line);
+    ++s.LineCounter;
+    if (!printed) return false;
+  }
+  return true;
+}
+
+std::u16string CheckMargins(double pageWidth, double pageHeight, const Margins& m) {
+  if (m.Left < 0 || m.Right < 0 || m.Top < 0 || m.Bottom < 0) return u"Invalid margin size";
+  if (pageWidth - m.Left - m.Right <= 0 || pageHeight - m.Top - m.Bottom <= 0) {
+    return u"The margins leave no room to print on the page.";
+  }
+  return {};
+}
+
+double LeadingNumber(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  std::string digits;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) digits.push_back(static_cast<char>(text[i++]));
+  bool seenPoint = false;
+  bool seenDigit = false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= u'0' && c <= u'9') {
+      digits.push_back(static_cast<char>(c));
+      seenDigit = true;
+    } else if (c == u'.' && !seenPoint) {
+      digits.push_back('.');
+      seenPoint = true;
+    } else {
+      break;
+    }
+    if (digits.size() > 300) break;  // far past any size or margin
+  }
+  if (!seenDigit) return 0;
+  return std::strtod(digits.c_str(), nullptr);
+}
+
+double RoundHalfEven(double value) {
+  const double floor = std::floor(value);
+  const double fraction = value - floor;
+  if (fraction > 0.5) return floor + 1;
+  if (fraction < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+std::optional<std::int16_t> FontSizeFromText(std::u16string_view text) {
+  const double size = RoundHalfEven(LeadingNumber(text));
+  if (size < 6 || size > 96) return std::nullopt;
+  return static_cast<std::int16_t>(size);
+}
+
+bool MarginTextValid(std::u16string_view text) { return RoundHalfEven(LeadingNumber(text)) >= 0; }
+
+void Reset() { State() = ModuleState{}; }
+
+}  // namespace PrinterControl
