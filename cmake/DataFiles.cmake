@@ -10,3 +10,16 @@ add_custom_command(
   COMMENT "Building the meta-language tables vp.dat"
   VERBATIM)
 add_custom_target(vorn_data ALL DEPENDS ${VORN_VP_DAT})
+
+# The tips of the day, one text file per tip, in tips/ beside the program.
+file(GLOB VORN_TIP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/tips/*.txt)
+set(VORN_TIPS_OUT)
+foreach(tip ${VORN_TIP_FILES})
+  get_filename_component(name ${tip} NAME)
+  add_custom_command(OUTPUT ${VORN_BIN_DIR}/tips/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${tip} ${VORN_BIN_DIR}/tips/${name}
+    DEPENDS ${tip} VERBATIM)
+  list(APPEND VORN_TIPS_OUT ${VORN_BIN_DIR}/tips/${name})
+endforeach()
+add_custom_target(vorn_tips ALL DEPENDS ${VORN_TIPS_OUT})
+add_dependencies(vorn_data vorn_tips)
