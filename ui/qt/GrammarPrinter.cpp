@@ -1,0 +1,133 @@
+#include "ui/qt/GrammarPrinter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
+
+#include "shell/qt/QtText.h"
+#include "ui/PrinterControl.h"
+
+namespace GrammarPrinter {
+namespace {
+
+using QtText::FromQString;
+using QtText::ToQString;
+
+// PrinterControl's surface over a painter on a printer. Positions are kept in
+// the document unit and turned into device pixels only to paint.
+class PainterSurface : public PrinterControl::PrintSurface {
+ public:
+  PainterSurface(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    widthPixels_ = area.width();
+    heightPixels_ = area.height();
+    font_ = painter.font();
+  }
+
+  bool Failed() const { return failed_; }
+
+  void SetUnitCentimetres(bool cm) override {
+    pixelsPerUnit_ = printer_.resolution() / (cm ? 2.54 : 1.0);
+  }
+  bool SetFont(std::u16string_view name, int size, bool bold) override {
+    QFont font(ToQString(name), size > 0 ? size : 10, bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font_ = font;
+    painter_.setFont(font_);
+    return true;
+  }
+  double TextWidth(std::u16string_view text) override {
+    return QFontMetricsF(font_, &printer_).horizontalAdvance(ToQString(text)) / pixelsPerUnit_;
+  }
+  double TextHeight(std::u16string_view) override { return QFontMetricsF(font_, &printer_).height() / pixelsPerUnit_; }
+  double PageWidth() override { return widthPixels_ / pixelsPerUnit_; }
+  double PageHeight() override { return heightPixels_ / pixelsPerUnit_; }
+  double CurrentY() override { return y_; }
+  void SetCurrentX(double x) override { x_ = x; }
+  void SetCurrentY(double y) override { y_ = y; }
+  bool Print(std::u16string_view text, bool endLine) override {
+    if (!painter_.isActive()) return Fail();
+    const QFontMetricsF metrics(font_, &printer_);
+    const QString line = ToQString(text);
+    painter_.drawText(QPointF(x_ * pixelsPerUnit_, y_ * pixelsPerUnit_ + metrics.ascent()), line);
+    if (endLine) {
+      y_ += metrics.height() / pixelsPerUnit_;
+      x_ = 0;
+    } else {
+      x_ += metrics.horizontalAdvance(line) / pixelsPerUnit_;
+    }
+    return true;
+  }
+  bool NewPage() override { return printer_.newPage() || Fail(); }
+
+ private:
+  bool Fail() {
+    failed_ = true;
+    return false;
+  }
+
+  QPrinter& printer_;
+  QPainter& painter_;
+  QFont font_;
+  double pixelsPerUnit_ = 1;
+  double widthPixels_ = 0;
+  double heightPixels_ = 0;
+  double x_ = 0;
+  double y_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+QPrinter& Printer() {
+  static std::unique_ptr<QPrinter> printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer;
+}
+
+bool ShowPrinterDialog(QWidget* owner) {
+  QPrintDialog dialog(&Printer(), owner);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrintListing(QPrinter& printer, const std::u16string& text, const PageSettings& page, QString& error) {
+  error.clear();
+  const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double perUnit = printer.resolution() / (page.Centimetres ? 2.54 : 1.0);
+  const PrinterControl::Margins margins{page.MarginLeft, page.MarginRight, page.MarginTop, page.MarginBottom};
+  const std::u16string refused = PrinterControl::CheckMargins(area.width() / perUnit, area.height() / perUnit, margins);
+  if (!refused.empty()) {
+    error = ToQString(refused);
+    return false;
+  }
+
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    error = QStringLiteral("The printer could not be started.");
+    return false;
+  }
+  PainterSurface surface(printer, painter);
+  PrinterControl::BeginDocument(surface, page.Centimetres ? 1 : 0, page.MarginLeft, page.MarginRight, page.MarginTop,
+                                page.MarginBottom);
+  PrinterControl::SetLineNumberMode(page.LineNumbers ? 1 : 0);
+  const bool printed = PrinterControl::PrintText(text, FromQString(page.FontName), page.FontSize, page.FontBold);
+  const bool ended = painter.end();
+  if (!printed || surface.Failed() || !ended) {
+    error = QStringLiteral("A line could not be printed.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace GrammarPrinter
