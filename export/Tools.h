@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class SymbolList;
 
 namespace Tools {
 
@@ -38,5 +41,24 @@ std::u16string ProperCase(std::u16string_view text);
 // case alone). A name of blanks gives "".
 std::u16string SymbolToIdentifier(std::u16string_view name, std::int32_t caseMode,
                                   std::u16string_view spaceReplacement, bool dropDashes);
+
+// --- Table exports -------------------------------------------------------
+// Each reads ParserBase::GrammarTables() and writes its file through a
+// TextStream, which puts the file in place only once it is complete: false
+// when the file could not be opened or written, and the old file, if any, is
+// then left as it was. Nothing is shown; the caller chooses the messages.
+
+// The XML table file: the parameters, symbols, rules, character sets, DFA
+// and LALR tables, one element per line.
+bool WriteXMLTables(std::u16string_view fileName);
+
+// The rules and token declarations as a YACC/Bison grammar.
+bool WriteYACCGrammar(std::u16string_view fileName);
+
+// The YACC identifier of each symbol, by table position ("" for the kinds that
+// YACC never sees). Terminals are SymbolToIdentifier upper case without
+// blanks, nonterminals lower case with "_" for a blank; see note [yacc names]
+// in Tools_YACC.cpp for how a result that Bison would refuse is changed.
+std::vector<std::u16string> YACCIdentifiers(const SymbolList& symbols);
 
 }  // namespace Tools
