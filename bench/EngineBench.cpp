@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "compiler/BuildChain.h"
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/BuilderLALR.h"
@@ -263,10 +264,7 @@ bool CompileSample(const char* name, VORNParser& engine) {
   const std::string grammar = std::string(VORN_SOURCE_DIR "/tests/grammars/") + name + ".grm";
   std::u16string text;
   if (!ReadTextFileLines(Text::FromUtf8(grammar), text)) return false;
-  Builder::AnalyzeGrammar(text);
-  if (!Builder::HasErrors()) Builder::ComputeLALR();
-  if (!Builder::HasErrors()) Builder::ComputeDFA();
-  if (Builder::HasErrors()) return false;
+  if (!Builder::BuildTables(text)) return false;
   const auto file = std::filesystem::temp_directory_path() / (std::string("vorn-bench-") + name + ".cgt");
   const std::u16string fileName = Text::FromUtf8(file.string());
   const bool loaded = ParserBase::GrammarTables().SaveTables(fileName) && engine.LoadCompiledGrammar(fileName);

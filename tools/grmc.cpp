@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/BuildChain.h"
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/BuilderLALR.h"
@@ -87,11 +88,9 @@ int Compile(std::u16string_view grammarFile, std::u16string_view output) {
               << "' cannot be used\n";
     return kCannotRun;
   }
-  Builder::AnalyzeGrammar(text);
-  if (!Builder::HasErrors()) Builder::ComputeLALR();
-  if (!Builder::HasErrors()) Builder::ComputeDFA();
+  const bool built = Builder::BuildTables(text);
   PrintLog();
-  return Builder::HasErrors() ? kBuildErrors : SaveTables(output);
+  return built ? SaveTables(output) : kBuildErrors;
 }
 
 int Usage() {

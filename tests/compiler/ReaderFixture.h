@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GrammarFixture.h"
+#include "compiler/BuildChain.h"
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/BuilderLALR.h"
@@ -66,10 +67,7 @@ class ReaderTest : public grammar_fixture::GrammarTest {
 
   // The three build steps, each only after one without errors.
   static bool Build(std::u16string_view text) {
-    Builder::AnalyzeGrammar(text);
-    if (!Builder::HasErrors()) Builder::ComputeLALR();
-    if (!Builder::HasErrors()) Builder::ComputeDFA();
-    return !Builder::HasErrors();
+    return Builder::BuildTables(text);
   }
 
   static std::vector<std::string> Entries() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "compiler/BuildChain.h"
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
 #include "compiler/BuilderLALR.h"
@@ -50,8 +51,6 @@ std::u16string TextOf(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = SetUpOnce();
   if (!ready || size > kMaxInput) return 0;
-  Builder::AnalyzeGrammar(TextOf(data, size));
-  if (!Builder::HasErrors()) Builder::ComputeLALR();
-  if (!Builder::HasErrors()) Builder::ComputeDFA();
+  Builder::BuildTables(TextOf(data, size));
   return 0;
 }
