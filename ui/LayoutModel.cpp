@@ -170,7 +170,7 @@ void LayoutModel::Link(std::shared_ptr<LayoutControl> control, std::int32_t row,
 }
 
 bool LayoutModel::LinkValid(const LayoutLink& link) const {
-  return link.Row >= 0 && static_cast<std::size_t>(link.Row) < rows_.size() && link.Column >= 0 &&
+  return link.TheControl != nullptr && link.TheControl->Exists() && link.Row >= 0 && static_cast<std::size_t>(link.Row) < rows_.size() && link.Column >= 0 &&
          static_cast<std::size_t>(link.Column) < columns_.size();
 }
 
@@ -221,7 +221,7 @@ bool LayoutModel::ComputeLayout() {
   for (const LayoutLink& link : links_) {
     if (!LinkValid(link)) continue;
     std::int32_t width = 0, height = 0;
-    if (link.TheControl == nullptr || !link.TheControl->CurrentSize(width, height)) return false;
+    if (!link.TheControl->CurrentSize(width, height)) return false;
     std::int32_t h = 0, w = 0;
     if (!Add32(height, padding_, h) || !Add32(width, padding_, w)) return false;
     LayoutTrack& row = rows_[static_cast<std::size_t>(link.Row)];
@@ -339,7 +339,7 @@ bool PlaceAlong(LayoutAlign align, std::int32_t cellStart, std::int64_t inner, s
 }  // namespace
 
 void LayoutModel::PlaceControl(const LayoutLink& link) {
-  if (!LinkValid(link) || link.TheControl == nullptr) return;
+  if (!LinkValid(link)) return;
   const LayoutTrack& row = rows_[static_cast<std::size_t>(link.Row)];
   const LayoutTrack& column = columns_[static_cast<std::size_t>(link.Column)];
   const auto left = Round32(padding_ / 2.0 + column.Start);

@@ -49,10 +49,13 @@ struct LayoutTrack {
 };
 
 // What the grid needs of a placed control: its current size and a move.
-// Either returns false when the control is gone or refuses.
+// Either returns false when the control refuses; a size that cannot be read
+// stops the pass. A control that no longer exists is skipped like a link to
+// a missing row.
 class LayoutControl {
  public:
   virtual ~LayoutControl() = default;
+  virtual bool Exists() const { return true; }
   virtual bool CurrentSize(std::int32_t& width, std::int32_t& height) = 0;
   virtual bool Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) = 0;
 };
