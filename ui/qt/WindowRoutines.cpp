@@ -108,6 +108,19 @@ void SetControlFont(QWidget* control, const QString& name, int size, bool bold) 
   if (control != nullptr) control->setFont(ControlFont(name, size, bold));
 }
 
+void ApplyEditorFont(QWidget* grammarWindow, QWidget* editor) {
+  try {
+    RefreshRecentFilesMenu();
+    if (grammarWindow != nullptr) grammarWindow->setEnabled(false);
+    const UIState& state = State();
+    SetControlFont(editor, QString::fromStdU16String(state.EditorFontName), state.EditorFontSize,
+                   state.EditorFontBold);
+    if (grammarWindow != nullptr) grammarWindow->setEnabled(true);
+  } catch (...) {
+    if (grammarWindow != nullptr) grammarWindow->setEnabled(true);
+  }
+}
+
 void SafeSetFocus(QWidget* control) {
   if (control != nullptr && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
     control->setFocus();

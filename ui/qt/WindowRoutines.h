@@ -54,6 +54,12 @@ void SetCheckBox(QAbstractButton* checkBox, bool checked);
 QFont ControlFont(const QString& name, int size, bool bold);
 void SetControlFont(QWidget* control, const QString& name, int size, bool bold);
 
+// Refreshes the recent-files menu, then gives the grammar editor the
+// "Editor" font settings (BuilderUI::State().EditorFont...) with the grammar
+// window disabled meanwhile. Failures are ignored. Called when the main
+// window is set up and after the options dialog.
+void ApplyEditorFont(QWidget* grammarWindow, QWidget* editor);
+
 // Gives the focus to the control when it can take it.
 void SafeSetFocus(QWidget* control);
 

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "shell/BuilderUI.h"
+
 namespace {
 
 TEST(WindowRoutines, SetComboTextOnADropDownListFallsBackOrKeepsItsText) {
@@ -151,6 +153,22 @@ TEST(WindowRoutines, ControlFontsAreNeverItalicAndFallBackByKind) {
   EXPECT_FALSE(f.underline());
   EXPECT_EQ(f.styleHint(), QFont::TypeWriter);
   EXPECT_EQ(BuilderUI::ControlFont("Arial", 9, false).styleHint(), QFont::SansSerif);
+}
+
+TEST(WindowRoutines, TheEditorTakesTheEditorFontSettings) {
+  BuilderUI::UIState& state = BuilderUI::State();
+  const BuilderUI::UIState saved = state;
+  state.EditorFontName = u"DejaVu Sans Mono";
+  state.EditorFontSize = 16;
+  state.EditorFontBold = true;
+  QWidget window;
+  auto* editor = new QLineEdit(&window);
+  BuilderUI::ApplyEditorFont(&window, editor);
+  state = saved;
+  EXPECT_EQ(editor->font().family(), "DejaVu Sans Mono");
+  EXPECT_EQ(editor->font().pointSize(), 16);
+  EXPECT_TRUE(editor->font().bold());
+  EXPECT_TRUE(window.isEnabled());
 }
 
 TEST(WindowRoutines, FocusAndCheckBoxesTakeWhatTheyCan) {
