@@ -110,6 +110,19 @@ struct LayoutProperties {
     p.ResizeLines = true;
     return p;
   }
+  // What the program's windows keep where they differ from Stored():
+  // frmMDIMain's LayoutFooter, frmSymbols' lfUsage, frmTestGrammar's LayoutFooter.
+  static LayoutProperties MainWindowFooter() {
+    LayoutProperties p = NewInstance();
+    p.BorderTop = true;
+    return p;
+  }
+  static LayoutProperties SymbolsUsage() { return NewInstance(); }
+  static LayoutProperties TestWindowFooter() {
+    LayoutProperties p;
+    p.ResizeIncrement = 30;
+    return p;
+  }
 };
 
 class LayoutModel {

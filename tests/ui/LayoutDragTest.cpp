@@ -205,6 +205,16 @@ TEST(LayoutDrag, PropertiesOfANewAndOfAStoredFrame) {
     EXPECT_EQ(static_cast<std::uint32_t>(p.ResizeLightColor), 0x80000014u);
     EXPECT_EQ(static_cast<std::uint32_t>(p.ResizeShadowColor), 0x80000010u);
   }
+  const LayoutProperties footer = LayoutProperties::MainWindowFooter();
+  EXPECT_TRUE(footer.BorderTop && footer.ResizeLines && footer.MinHeight == 32 && footer.MinWidth == 32);
+  EXPECT_FALSE(footer.BorderLeft || footer.BorderBottom || footer.BorderRight);
+  const LayoutProperties usage = LayoutProperties::SymbolsUsage();
+  EXPECT_TRUE(usage.ResizeLines && usage.MinHeight == 32 && !usage.BorderTop);
+  const LayoutProperties test = LayoutProperties::TestWindowFooter();
+  EXPECT_EQ(test.ResizeIncrement, 30);
+  EXPECT_FALSE(test.ResizeLines);
+  EXPECT_EQ(test.MinHeight, 0);
+
   LayoutProperties odd = stored;
   odd.Padding = 7;
   odd.BorderRight = true;

@@ -28,11 +28,11 @@
 //
 // A new frame takes the values a window keeps for its frames
 // (LayoutProperties::Stored(): padding and margin 120, min sizes 0, no
-// resize lines, increment 60, no borders). The main window's footer sets
-// SetMinHeight(32), SetMinWidth(32), SetResizeLines(true),
-// SetBorderTop(true); the symbol window's inner frame lfUsage SetMinHeight(32),
-// SetMinWidth(32), SetResizeLines(true); the test window's footer
-// SetResizeIncrement(30).
+// resize lines, increment 60, no borders). Three frames keep other values:
+//   new LayoutFrame(this, LayoutProperties::MainWindowFooter())  // frmMDIMain.LayoutFooter
+//   new LayoutFrame(this, LayoutProperties::SymbolsUsage())      // frmSymbols.lfUsage
+//   new LayoutFrame(this, LayoutProperties::TestWindowFooter())  // frmTestGrammar.LayoutFooter
+// The hosts then set Padding, Margin, MinWidth or ResizeLines as they need.
 
 #include <QPointer>
 #include <QTimer>
