@@ -82,43 +82,14 @@ LayoutModel::LayoutModel(const LayoutProperties& properties) { SetProperties(pro
 void LayoutModel::SetResizeIncrement(std::int32_t value) {
   if (value <= kMinResizeIncrement) value = kMinResizeIncrement;
   if (value > kMaxInt16) value = kMaxInt16;
-  resizeIncrement_ = static_cast<std::int16_t>(value);
+  p_.ResizeIncrement = static_cast<std::int16_t>(value);
 }
 
-LayoutProperties LayoutModel::Properties() const {
-  LayoutProperties p;
-  p.Padding = padding_;
-  p.Margin = margin_;
-  p.MinHeight = minHeight_;
-  p.MinWidth = minWidth_;
-  p.BackColor = backColor_;
-  p.ResizeLightColor = lightColor_;
-  p.ResizeShadowColor = shadowColor_;
-  p.ResizeLines = resizeLines_;
-  p.ResizeIncrement = resizeIncrement_;
-  p.BorderTop = borderTop_;
-  p.BorderLeft = borderLeft_;
-  p.BorderBottom = borderBottom_;
-  p.BorderRight = borderRight_;
-  return p;
-}
-
-void LayoutModel::SetProperties(const LayoutProperties& p) {
-  padding_ = p.Padding;
-  margin_ = p.Margin;
-  minHeight_ = p.MinHeight;
-  minWidth_ = p.MinWidth;
-  backColor_ = p.BackColor;
-  lightColor_ = p.ResizeLightColor;
-  shadowColor_ = p.ResizeShadowColor;
-  resizeLines_ = p.ResizeLines;
+void LayoutModel::SetProperties(const LayoutProperties& properties) {
+  p_ = properties;
   // The drag divides by the increment, so a stored value below 15 is raised
   // here too.
-  SetResizeIncrement(p.ResizeIncrement);
-  borderTop_ = p.BorderTop;
-  borderLeft_ = p.BorderLeft;
-  borderBottom_ = p.BorderBottom;
-  borderRight_ = p.BorderRight;
+  SetResizeIncrement(properties.ResizeIncrement);
 }
 
 bool LayoutModel::AddTrack(std::vector<LayoutTrack>& tracks, LayoutMeasure measureBy, std::int32_t measureUnits,
@@ -202,13 +173,13 @@ void LayoutModel::Resized(double width, double height) {
 }
 
 double LayoutModel::AvailableHeight() const {
-  const double height = scaleHeight_ > minHeight_ ? scaleHeight_ : static_cast<double>(minHeight_);
-  return height - 2.0 * margin_ + padding_;
+  const double height = scaleHeight_ > p_.MinHeight ? scaleHeight_ : static_cast<double>(p_.MinHeight);
+  return height - 2.0 * p_.Margin + p_.Padding;
 }
 
 double LayoutModel::AvailableWidth() const {
-  const double width = scaleWidth_ > minWidth_ ? scaleWidth_ : static_cast<double>(minWidth_);
-  return width - 2.0 * margin_ + padding_;
+  const double width = scaleWidth_ > p_.MinWidth ? scaleWidth_ : static_cast<double>(p_.MinWidth);
+  return width - 2.0 * p_.Margin + p_.Padding;
 }
 
 void LayoutModel::Relayout() {
@@ -223,15 +194,15 @@ bool LayoutModel::ComputeLayout() {
     std::int32_t width = 0, height = 0;
     if (!link.TheControl->CurrentSize(width, height)) return false;
     std::int32_t h = 0, w = 0;
-    if (!Add32(height, padding_, h) || !Add32(width, padding_, w)) return false;
+    if (!Add32(height, p_.Padding, h) || !Add32(width, p_.Padding, w)) return false;
     LayoutTrack& row = rows_[static_cast<std::size_t>(link.Row)];
     LayoutTrack& column = columns_[static_cast<std::size_t>(link.Column)];
     if (link.AlignVertical != LayoutAlign::Stretch && row.MinSize < h) row.MinSize = h;
     if (link.AlignHorizontal != LayoutAlign::Stretch && column.MinSize < w) column.MinSize = w;
   }
-  if (!rows_.empty() && !DistributeSizes(rows_, AvailableHeight(), margin_ + scaleTop_ - padding_ / 2.0))
+  if (!rows_.empty() && !DistributeSizes(rows_, AvailableHeight(), p_.Margin + scaleTop_ - p_.Padding / 2.0))
     return false;
-  if (!columns_.empty() && !DistributeSizes(columns_, AvailableWidth(), margin_ + scaleLeft_ - padding_ / 2.0))
+  if (!columns_.empty() && !DistributeSizes(columns_, AvailableWidth(), p_.Margin + scaleLeft_ - p_.Padding / 2.0))
     return false;
   return true;
 }
@@ -342,11 +313,11 @@ void LayoutModel::PlaceControl(const LayoutLink& link) {
   if (!LinkValid(link)) return;
   const LayoutTrack& row = rows_[static_cast<std::size_t>(link.Row)];
   const LayoutTrack& column = columns_[static_cast<std::size_t>(link.Column)];
-  const auto left = Round32(padding_ / 2.0 + column.Start);
-  const auto top = Round32(padding_ / 2.0 + row.Start);
+  const auto left = Round32(p_.Padding / 2.0 + column.Start);
+  const auto top = Round32(p_.Padding / 2.0 + row.Start);
   if (!left || !top) return;
-  const std::int64_t innerWidth = std::int64_t{column.Extent} - padding_;
-  const std::int64_t innerHeight = std::int64_t{row.Extent} - padding_;
+  const std::int64_t innerWidth = std::int64_t{column.Extent} - p_.Padding;
+  const std::int64_t innerHeight = std::int64_t{row.Extent} - p_.Padding;
   std::int32_t controlWidth = 0, controlHeight = 0;
   if (!link.TheControl->CurrentSize(controlWidth, controlHeight)) return;
   std::int64_t x = 0, width = 0, y = 0, height = 0;
@@ -367,7 +338,7 @@ void LayoutModel::DrawLines() {
   const auto h0 = Round32(scaleHeight_);
   if (!l0 || !t0 || !w0 || !h0) return;
   const std::int64_t L = *l0, T = *t0, R = L + *w0 - px, B = T + *h0 - px;
-  const std::int64_t margin = margin_;
+  const std::int64_t margin = p_.Margin;
   auto line = [this](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, bool light) {
     if (Fits(x1) && Fits(y1) && Fits(x2) && Fits(y2))
       lines_.push_back({static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1), static_cast<std::int32_t>(x2),
@@ -375,15 +346,15 @@ void LayoutModel::DrawLines() {
   };
   // Each edge is an etched groove: the dark line outside on the top and left
   // edges, inside on the bottom and right ones.
-  if (borderTop_) line(L, T + px, R, T + px, true);
-  if (borderLeft_) line(L + px, T, L + px, B, true);
-  if (borderBottom_) line(L, B, R, B, true);
-  if (borderRight_) line(R, T, R, B, true);
-  if (borderTop_) line(L, T, R, T, false);
-  if (borderLeft_) line(L, T, L, B, false);
-  if (borderBottom_) line(L, B - px, R, B - px, false);
-  if (borderRight_) line(R - px, T, R - px, B, false);
-  if (!resizeLines_) return;
+  if (p_.BorderTop) line(L, T + px, R, T + px, true);
+  if (p_.BorderLeft) line(L + px, T, L + px, B, true);
+  if (p_.BorderBottom) line(L, B, R, B, true);
+  if (p_.BorderRight) line(R, T, R, B, true);
+  if (p_.BorderTop) line(L, T, R, T, false);
+  if (p_.BorderLeft) line(L, T, L, B, false);
+  if (p_.BorderBottom) line(L, B - px, R, B - px, false);
+  if (p_.BorderRight) line(R - px, T, R - px, B, false);
+  if (!p_.ResizeLines) return;
   for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
     if (!BoundaryResizable(rows_, static_cast<std::int32_t>(i))) continue;
     const std::int64_t y = std::int64_t{rows_[i].Start} + rows_[i].Extent;
@@ -465,7 +436,7 @@ void LayoutModel::TimerFired() {
 
 // See note [boundary drag].
 bool LayoutModel::DragBoundary(double x, double y) {
-  const double increment = resizeIncrement_ < kMinResizeIncrement ? kMinResizeIncrement : resizeIncrement_;
+  const double increment = p_.ResizeIncrement < kMinResizeIncrement ? kMinResizeIncrement : p_.ResizeIncrement;
   auto step = [increment](std::vector<LayoutTrack>& tracks, std::int32_t boundary, double coordinate,
                           double& reference) {
     if (boundary == -1) return false;

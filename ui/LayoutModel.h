@@ -139,34 +139,34 @@ class LayoutModel {
 
   // Settings. None of them lays out again; the next resize, Refresh or
   // Reset shows them.
-  std::int16_t Padding() const { return padding_; }
-  void SetPadding(std::int16_t value) { padding_ = value; }
-  std::int16_t Margin() const { return margin_; }
-  void SetMargin(std::int16_t value) { margin_ = value; }
-  std::int16_t MinHeight() const { return static_cast<std::int16_t>(minHeight_); }
-  void SetMinHeight(std::int16_t value) { minHeight_ = value; }
-  std::int16_t MinWidth() const { return static_cast<std::int16_t>(minWidth_); }
-  void SetMinWidth(std::int16_t value) { minWidth_ = value; }
-  std::int32_t BackColor() const { return backColor_; }
-  void SetBackColor(std::int32_t color) { backColor_ = color; }
-  std::int32_t ResizeLightColor() const { return lightColor_; }
-  void SetResizeLightColor(std::int32_t color) { lightColor_ = color; }
-  std::int32_t ResizeShadowColor() const { return shadowColor_; }
-  void SetResizeShadowColor(std::int32_t color) { shadowColor_ = color; }
-  bool ResizeLines() const { return resizeLines_; }
-  void SetResizeLines(bool value) { resizeLines_ = value; }
+  std::int16_t Padding() const { return p_.Padding; }
+  void SetPadding(std::int16_t value) { p_.Padding = value; }
+  std::int16_t Margin() const { return p_.Margin; }
+  void SetMargin(std::int16_t value) { p_.Margin = value; }
+  std::int16_t MinHeight() const { return static_cast<std::int16_t>(p_.MinHeight); }
+  void SetMinHeight(std::int16_t value) { p_.MinHeight = value; }
+  std::int16_t MinWidth() const { return static_cast<std::int16_t>(p_.MinWidth); }
+  void SetMinWidth(std::int16_t value) { p_.MinWidth = value; }
+  std::int32_t BackColor() const { return p_.BackColor; }
+  void SetBackColor(std::int32_t color) { p_.BackColor = color; }
+  std::int32_t ResizeLightColor() const { return p_.ResizeLightColor; }
+  void SetResizeLightColor(std::int32_t color) { p_.ResizeLightColor = color; }
+  std::int32_t ResizeShadowColor() const { return p_.ResizeShadowColor; }
+  void SetResizeShadowColor(std::int32_t color) { p_.ResizeShadowColor = color; }
+  bool ResizeLines() const { return p_.ResizeLines; }
+  void SetResizeLines(bool value) { p_.ResizeLines = value; }
   // The drag step; a value of 15 or less stores 15.
-  std::int16_t ResizeIncrement() const { return resizeIncrement_; }
+  std::int16_t ResizeIncrement() const { return p_.ResizeIncrement; }
   void SetResizeIncrement(std::int32_t value);
-  bool BorderTop() const { return borderTop_; }
-  void SetBorderTop(bool value) { borderTop_ = value; }
-  bool BorderLeft() const { return borderLeft_; }
-  void SetBorderLeft(bool value) { borderLeft_ = value; }
-  bool BorderBottom() const { return borderBottom_; }
-  void SetBorderBottom(bool value) { borderBottom_ = value; }
-  bool BorderRight() const { return borderRight_; }
-  void SetBorderRight(bool value) { borderRight_ = value; }
-  LayoutProperties Properties() const;
+  bool BorderTop() const { return p_.BorderTop; }
+  void SetBorderTop(bool value) { p_.BorderTop = value; }
+  bool BorderLeft() const { return p_.BorderLeft; }
+  void SetBorderLeft(bool value) { p_.BorderLeft = value; }
+  bool BorderBottom() const { return p_.BorderBottom; }
+  void SetBorderBottom(bool value) { p_.BorderBottom = value; }
+  bool BorderRight() const { return p_.BorderRight; }
+  void SetBorderRight(bool value) { p_.BorderRight = value; }
+  const LayoutProperties& Properties() const { return p_; }
   // Sets all thirteen as a window stores them; the increment still at least 15.
   void SetProperties(const LayoutProperties& properties);
 
@@ -249,16 +249,7 @@ class LayoutModel {
   double referenceX_ = 0;
   std::int32_t grabbedRow_ = -1;
   double referenceY_ = 0;
-  std::int16_t padding_ = 120;
-  std::int16_t margin_ = 120;
-  std::int32_t minHeight_ = 0;
-  std::int32_t minWidth_ = 0;
-  std::int32_t backColor_ = LayoutProperties::kButtonFace;
-  std::int32_t lightColor_ = LayoutProperties::kHighlight3D;
-  std::int32_t shadowColor_ = LayoutProperties::kButtonShadow;
-  bool resizeLines_ = false;
-  std::int16_t resizeIncrement_ = 60;
-  bool borderTop_ = false, borderLeft_ = false, borderBottom_ = false, borderRight_ = false;
+  LayoutProperties p_;
   std::vector<LayoutLink> links_;
   std::vector<LayoutTrack> rows_;
   std::vector<LayoutTrack> columns_;
