@@ -30,10 +30,17 @@ struct FileType {
 };
 const std::vector<FileType>& FileTypes();
 
-// The desktop entry for the program at programPath, and the MIME package of
-// both types.
-std::u16string DesktopEntryText(std::u16string_view programPath);
-std::u16string MimePackageText();
+// The desktop entry for the program at programPath, claiming the MIME types
+// given; "" when the path cannot stand in an Exec line (a control
+// character, or not absolute).
+std::u16string DesktopEntryText(std::u16string_view programPath, const std::vector<std::u16string>& mimeTypes);
+// A MIME package declaring the given types.
+std::u16string MimePackageText(const std::vector<FileType>& types);
+// The package file of one type under DataHome() ("mime/packages/
+// vorn-parser-builder-grm.xml"), and the desktop entry
+// ("applications/vorn-parser-builder.desktop").
+std::u16string PackageFileName(std::u16string_view extension);
+std::u16string DesktopFileName();
 // programPath quoted for an Exec line (desktop-entry rules).
 std::u16string QuoteExecArgument(std::u16string_view programPath);
 
@@ -42,7 +49,9 @@ std::u16string QuoteExecArgument(std::u16string_view programPath);
 void SetDataFolders(std::u16string_view dataHome, std::vector<std::u16string> dataDirs);
 std::u16string DataHome();
 
-// The MIME type the databases give "*." + extension, or "" when none.
+// The MIME type the databases (globs2, then globs, of DataHome() and each
+// data folder) give "*." + extension, compared without regard to case; ""
+// when none.
 std::u16string MimeTypeOfExtension(std::u16string_view extension);
 
 // Runs a program with arguments, never through a shell; the Qt side runs it
@@ -55,6 +64,9 @@ void SetToolRunner(ToolRunner runner);
 // this one is registered already. True when it wrote.
 bool RegisterFileType(std::u16string_view extension, std::u16string_view programID,
                       std::u16string_view description, std::u16string_view programPath);
+
+// Both types of FileTypes(), as start-up registers them.
+void RegisterProgramFileTypes(std::u16string_view programPath);
 
 void Reset();
 
