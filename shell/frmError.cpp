@@ -93,6 +93,8 @@ frmError::frmError(QWidget* parent)
   txtMessage->setObjectName(QStringLiteral("txtMessage"));
   txtMessage->setReadOnly(true);
   txtMessage->setFrameShape(QFrame::NoFrame);
+  txtMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMessage->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMessage->viewport()->setAutoFillBackground(false);
   txtMessage->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
   txtMessage->setGeometry(12, kBandHeight + 8, kWidth - 24, kHeight - kBandHeight - 58);
