@@ -19,15 +19,20 @@
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr char16_t kModule[] = u"frmSkeletonProgram";
 
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+struct TwipsBox {
+  int left, top, width, height;
+};
+
+void Place(QWidget* control, const TwipsBox& box) {
+  BuilderUI::MoveControl(control, box.left, box.top, box.width, box.height);
 }
+constexpr char16_t kModule[] = u"frmSkeletonProgram";
 
 // The strip down the left side: a skeleton of code lines growing out of a
 // pair of braces, on a deep blue ground.
@@ -63,48 +68,28 @@ class SkeletonPicture : public QWidget {
   }
 };
 
-// The footer: the window's face colour with a sunken divider along its top.
-class FooterPanel : public QWidget {
- public:
-  explicit FooterPanel(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(0, 0, width(), 0);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawLine(0, 1, width(), 1);
-  }
-};
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsBox& place) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
-  label->setGeometry(place);
+  Place(label, place);
   return label;
 }
 
-QLineEdit* MakeLockedBox(QWidget* parent, const char* name, const QRect& place) {
+QLineEdit* MakeLockedBox(QWidget* parent, const char* name, const TwipsBox& place) {
   auto* box = new QLineEdit(QStringLiteral("---"), parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setReadOnly(true);
   box->setFrame(false);
-  box->setGeometry(place);
+  Place(box, place);
   return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const TwipsBox& place) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
-  button->setGeometry(place);
+  Place(button, place);
   return button;
 }
 
@@ -126,35 +111,40 @@ frmSkeletonProgram::frmSkeletonProgram(QWidget* parent, const std::u16string& te
 
   Picture1 = new SkeletonPicture(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setGeometry(Twips(0, 0, 1500, 6000));
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Program Template:"), Twips(1800, 120, 2595, 255));
+  Place(Picture1, TwipsBox{0, 0, 1500, 6000});
+  Label3 = MakeLabel(this, "Label3", QStringLiteral("Program Template:"), TwipsBox{1800, 120, 2595, 255});
   cboLanguage = new QComboBox(this);
   cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
   cboLanguage->setEditable(false);
-  cboLanguage->setGeometry(Twips(1800, 420, 5535, 330));
-  cmdBrowse = MakeButton(this, "cmdBrowse", QStringLiteral("Browse"), Twips(6240, 780, 1095, 375));
+  Place(cboLanguage, TwipsBox{1800, 420, 5535, 330});
+  cmdBrowse = MakeButton(this, "cmdBrowse", QStringLiteral("Browse"), TwipsBox{6240, 780, 1095, 375});
 
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Language:"), Twips(1800, 1260, 1215, 255));
-  txtLanguage = MakeLockedBox(this, "txtLanguage", Twips(3120, 1260, 4155, 255));
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Engine Name:"), Twips(1800, 1620, 1215, 255));
-  txtEngineName = MakeLockedBox(this, "txtEngineName", Twips(3120, 1620, 4155, 255));
-  Label5 = MakeLabel(this, "Label5", QStringLiteral("Author:"), Twips(1800, 1980, 1215, 255));
-  txtAuthor = MakeLockedBox(this, "txtAuthor", Twips(3120, 1980, 4155, 255));
-  Label7 = MakeLabel(this, "Label7", QStringLiteral("File Extension:"), Twips(1800, 2340, 1215, 255));
-  txtFileExtension = MakeLockedBox(this, "txtFileExtension", Twips(3120, 2340, 4155, 255));
-  Label8 = MakeLabel(this, "Label8", QStringLiteral("Notes:"), Twips(1800, 2700, 1215, 255));
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Language:"), TwipsBox{1800, 1260, 1215, 255});
+  txtLanguage = MakeLockedBox(this, "txtLanguage", TwipsBox{3120, 1260, 4155, 255});
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Engine Name:"), TwipsBox{1800, 1620, 1215, 255});
+  txtEngineName = MakeLockedBox(this, "txtEngineName", TwipsBox{3120, 1620, 4155, 255});
+  Label5 = MakeLabel(this, "Label5", QStringLiteral("Author:"), TwipsBox{1800, 1980, 1215, 255});
+  txtAuthor = MakeLockedBox(this, "txtAuthor", TwipsBox{3120, 1980, 4155, 255});
+  Label7 = MakeLabel(this, "Label7", QStringLiteral("File Extension:"), TwipsBox{1800, 2340, 1215, 255});
+  txtFileExtension = MakeLockedBox(this, "txtFileExtension", TwipsBox{3120, 2340, 4155, 255});
+  Label8 = MakeLabel(this, "Label8", QStringLiteral("Notes:"), TwipsBox{1800, 2700, 1215, 255});
   txtNotes = new QTextEdit(this);
   txtNotes->setObjectName(QStringLiteral("txtNotes"));
   txtNotes->setReadOnly(true);
   txtNotes->setAcceptRichText(false);
   txtNotes->setLineWrapMode(QTextEdit::WidgetWidth);
-  txtNotes->setGeometry(Twips(3120, 2700, 4155, 1515));
+  Place(txtNotes, TwipsBox{3120, 2700, 4155, 1515});
 
-  picFooter = new FooterPanel(this);
+  // The footer keeps the face colour of buttons under its etched top line.
+  picFooter = new BuilderUI::DividerBox(this);
+  picFooter->setAutoFillBackground(true);
+  QPalette face = picFooter->palette();
+  face.setColor(QPalette::Window, QWidget::palette().color(QPalette::Button));
+  picFooter->setPalette(face);
   picFooter->setObjectName(QStringLiteral("picFooter"));
-  picFooter->setGeometry(Twips(0, 4380, 7575, 735));
-  cmdCreate = MakeButton(picFooter, "cmdCreate", QStringLiteral("Create"), Twips(4440, 120, 1395, 435));
-  cmdDone = MakeButton(picFooter, "cmdDone", QStringLiteral("Done"), Twips(5940, 120, 1395, 435));
+  Place(picFooter, TwipsBox{0, 4380, 7575, 735});
+  cmdCreate = MakeButton(picFooter, "cmdCreate", QStringLiteral("Create"), TwipsBox{4440, 120, 1395, 435});
+  cmdDone = MakeButton(picFooter, "cmdDone", QStringLiteral("Done"), TwipsBox{5940, 120, 1395, 435});
 
   connect(cboLanguage, &QComboBox::currentIndexChanged, this, &frmSkeletonProgram::cboLanguage_Click);
   connect(cmdBrowse, &QPushButton::clicked, this, &frmSkeletonProgram::cmdBrowse_Click);
