@@ -1,0 +1,121 @@
+#include "testing/TestDriver.h"
+
+#include "engine/Hooks.h"
+#include "engine/Text.h"
+
+namespace TestDriver {
+
+namespace {
+
+bool parseAllRunning = false;
+bool stopParseAll = false;
+
+// A text of decimal digits as a number; 0 for anything else.
+std::int32_t Number(const std::u16string& text) {
+  std::int64_t value = 0;
+  if (text.empty()) return 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+void TestParseStart(TestWindowView& window, bool& running) {
+  TestGrammar::OpenTestText(window.TestText());
+  window.Clear();
+  running = true;
+}
+
+void TestParseStep(TestWindowView& window, bool& running) {
+  std::u16string message = u"Parsing ...";
+  const TestParseItemList records = TestGrammar::ParseStep();
+  bool havePosition = false, complete = records.Count() == 0, accepted = false;
+  std::u16string line, column;
+  std::int32_t length = 0;
+  for (std::int32_t i = 0; i < records.Count(); ++i) {
+    const TestParseItemPtr record = records.Member(i);
+    TestGrammar::AddParseItem(record);
+    window.LoadTestReportItem(record);
+    if (!record->LineNumber.empty()) {
+      havePosition = true;
+      line = record->LineNumber;
+      column = record->ColumnNumber;
+      length = record->TextLength;
+    }
+    if (record->IsError()) message = u"There was a parse error.";
+    if (record->ParseComplete) complete = true;
+    if (record->Action == TestParseActionAccept) accepted = true;
+  }
+  if (accepted) {
+    window.SetMessage(u"Creating the parse tree...");
+    window.LoadReductionTree(TestGrammar::ParseTree());
+    window.SetMessage(u"The test string was successfully parsed.");
+  } else if (havePosition) {
+    window.HighLightText(Number(line), Number(column), length);
+    window.SetMessage(message + u"\r\nLine: " + line + u", Column: " + column);
+  } else {
+    window.SetMessage(message);
+  }
+  window.SetTab(kTabActions);
+  if (complete) running = false;
+}
+
+void DoParse(TestWindowView& window, bool& running) {
+  struct Flag {
+    Flag() { parseAllRunning = true, stopParseAll = false; }
+    ~Flag() { parseAllRunning = false, stopParseAll = false; }
+  } flag;
+  bool accepted = false;
+  std::u16string shownLine;
+  while (true) {
+    const TestParseItemList records = TestGrammar::ParseStep();
+    bool complete = records.Count() == 0;
+    for (std::int32_t i = 0; i < records.Count(); ++i) {
+      const TestParseItemPtr record = records.Member(i);
+      TestGrammar::AddParseItem(record);
+      if (!record->LineNumber.empty() && record->LineNumber != shownLine) {
+        shownLine = record->LineNumber;
+        window.SetMessage(u"Parsing line: " + shownLine);
+      }
+      if (record->Action == TestParseActionAccept) accepted = true;
+      if (record->ParseComplete) complete = true;
+    }
+    if (complete) break;
+    Hooks::Yield();
+    if (stopParseAll) {
+      TestParseAbort(window, running);
+      return;
+    }
+  }
+  window.ClearHighLight();
+  window.SetMessage(u"Creating the parse action table...");
+  window.Clear();
+  window.LoadTestReportList(TestGrammar::ParseItems());
+  if (accepted) {
+    window.SetMessage(u"Creating the parse tree...");
+    window.LoadReductionTree(TestGrammar::ParseTree());
+    window.SetMessage(u"The test string was successfully parsed.");
+    window.SetTab(kTabTree);
+  } else {
+    window.SetMessage(u"There was a parse error.");
+    window.SetTab(kTabActions);
+  }
+  running = false;
+}
+
+void TestParseAbort(TestWindowView& window, bool& running) {
+  window.SetMessage(u"Parse aborted");
+  running = false;
+}
+
+bool ParseAllRunning() { return parseAllRunning; }
+
+void StopParseAll() {
+  if (parseAllRunning) stopParseAll = true;
+}
+
+}  // namespace TestDriver
