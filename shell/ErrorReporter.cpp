@@ -261,7 +261,8 @@ void HandleError(std::u16string_view module, std::u16string_view procedure, bool
     std::optional<std::u16string> log;
     try {
       const std::u16string text = ErrorReporter::ErrorLogText(moduleName, procedureName, message, failure);
-      log = ErrorReporter::CreateInLogFolders(ErrorReporter::ErrorLogFileName(now), ErrorReporter::FileBytes(text));
+      // The system's code page here is UTF-8.
+      log = ErrorReporter::CreateInLogFolders(ErrorReporter::ErrorLogFileName(now), Text::ToUtf8(text));
     } catch (...) {
     }
     if (log) s.LastErrorLog = *log;

@@ -12,6 +12,7 @@
 #include "ReaderFixture.h"
 #include "compiler/GrammarCreate.h"
 #include "engine/Hooks.h"
+#include "shell/BuilderUI.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -441,11 +442,6 @@ std::u16string Repeat(const std::u16string& s, int n) {
   return out;
 }
 
-std::u16string JoinNoLastBreak(std::initializer_list<std::u16string_view> lines) {
-  std::u16string text = Join(lines);
-  return text.substr(0, text.size() - 2);
-}
-
 // The reading itself logged nothing: no lexical, syntax or comment error.
 void ExpectReadCleanly() {
   for (const auto& e : Builder::BuildLog().Items()) {
@@ -456,34 +452,14 @@ void ExpectReadCleanly() {
 }
 
 TEST_F(ReaderTest, TheDefaultGrammarHeaderReads) {
-  Analyze(JoinNoLastBreak({u"! VORN Parser Builder", u"! Version 1.0.0", u"!",
-                           u"! You can automatically generate a basic grammar",
-                           u"! by selecting 'New' from the File Menu."}));
+  Analyze(BuilderUI::DefaultGrammarHeader());
   ExpectReadCleanly();
   EXPECT_EQ(Problems(), Lines{"Error: No specified start symbol | Please assign the \"Start Symbol\" parameter to "
                               "the start symbol's name"});
 }
 
 TEST_F(ReaderTest, TheNoteForALoadedTableFileReads) {
-  Analyze(JoinNoLastBreak({
-      u"!*",
-      u"The Compiled Grammar Table file was successfully loaded.",
-      u"",
-      u"The file only contains the Symbol Table, Rule Table, LALR State",
-      u"Table, DFA State Table and other related objects; not the original",
-      u"grammar.",
-      u"",
-      u"The Defined Character Sets are blank since these are used for the",
-      u"construction of the Deterministic Finite Automata (used by the",
-      u"tokenizer) and not saved to the file (although it does contain",
-      u"character sets created at runtime).",
-      u"",
-      u"In addition, the configurations normally displayed in the LALR",
-      u"State Table are not present. These are created at runtime during",
-      u"the construction of the parser's LALR table and are also not saved",
-      u"to the file.",
-      u"*!",
-  }));
+  Analyze(BuilderUI::CompiledTablesNote());
   ExpectReadCleanly();
   EXPECT_EQ(Problems(), Lines{"Error: No specified start symbol | Please assign the \"Start Symbol\" parameter to "
                               "the start symbol's name"});
