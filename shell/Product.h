@@ -1,5 +1,5 @@
 #pragma once
-// The product's name and version texts.
+// The product's name, version and about texts.
 
 #include <string>
 
@@ -11,5 +11,13 @@ std::u16string ProductName();
 // "2.1.7").
 std::u16string VersionText();
 std::u16string VersionText(int major, int minor, int revision);
+// The product's long name, one line under the name in the splash and the
+// about box.
+std::u16string ProductDescription();
+// The about box's text: three short paragraphs separated by an empty line,
+// CR LF line ends.
+std::u16string AboutText();
+// The credit line of the about box.
+std::u16string CreditText();
 
 }  // namespace Builder
