@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,10 +79,17 @@ const std::vector<std::string> kNamesYACC = {
 
 // The number of states of the parser Bison made, or -1.
 int BisonStates(const std::filesystem::path& parser) {
-  static const std::regex states(R"(#define YYNSTATES\s+([0-9]+))");
-  std::smatch match;
+  // A plain search: std::regex trips GCC 12's maybe-uninitialized warning in
+  // the sanitizer build.
   const std::string code = GetBytes(parser);
-  return std::regex_search(code, match, states) ? std::stoi(match[1]) : -1;
+  const std::string key = "#define YYNSTATES";
+  const std::size_t at = code.find(key);
+  if (at == std::string::npos) return -1;
+  std::size_t i = at + key.size();
+  while (i < code.size() && (code[i] == ' ' || code[i] == '\t')) ++i;
+  std::size_t end = i;
+  while (end < code.size() && code[end] >= '0' && code[end] <= '9') ++end;
+  return end > i ? std::stoi(code.substr(i, end - i)) : -1;
 }
 
 TEST_F(ExportTest, YACCOfNamesBisonWouldRefuse) {
