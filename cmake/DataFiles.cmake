@@ -9,7 +9,16 @@ add_custom_command(
   DEPENDS grmc
   COMMENT "Building the meta-language tables vp.dat"
   VERBATIM)
-add_custom_target(vorn_data ALL DEPENDS ${VORN_VP_DAT})
+# bison.dat, the tables of the YACC meta-grammar that the YACC import reads
+# with, compiled by grmc from yacc/meta/bison.grm with the vp.dat above.
+set(VORN_BISON_DAT ${VORN_BIN_DIR}/bison.dat)
+add_custom_command(
+  OUTPUT ${VORN_BISON_DAT}
+  COMMAND grmc ${CMAKE_SOURCE_DIR}/yacc/meta/bison.grm ${VORN_BISON_DAT}
+  DEPENDS grmc ${VORN_VP_DAT} ${CMAKE_SOURCE_DIR}/yacc/meta/bison.grm
+  COMMENT "Building the YACC meta-grammar tables bison.dat"
+  VERBATIM)
+add_custom_target(vorn_data ALL DEPENDS ${VORN_VP_DAT} ${VORN_BISON_DAT})
 
 # The tips of the day, one text file per tip, in tips/ beside the program.
 file(GLOB VORN_TIP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/tips/*.txt)
