@@ -201,6 +201,16 @@ void JoinAliases(const YaccSymbolList& list) {
 
 }  // namespace
 
+void ModuleState::ClearModel() {
+  for (const YaccSymbolPtr& s : SymbolTable.Items()) {
+    if (s) s->TempRules.Clear();
+  }
+  StartSymbol.reset();
+  SymbolTable.Clear();
+  Definitions.Clear();
+  RuleTable.Clear();
+}
+
 ModuleState& State() {
   auto& holder = Holder();
   if (!holder) holder = std::make_unique<ModuleState>();
@@ -284,12 +294,9 @@ bool ImportFile(std::u16string_view fileName, TextStream& out, std::int32_t styl
 
 void ParseYaccFile() {
   ModuleState& st = State();
-  st.StartSymbol.reset();
+  st.ClearModel();
   st.LastErrorText.clear();
   st.LastErrorCause.clear();
-  st.SymbolTable.Clear();
-  st.Definitions.Clear();
-  st.RuleTable.Clear();
   st.PrecedenceLevel = 0;
   st.SectionMarks = 0;
   // A line left from the file before would be shown for this one.

@@ -47,6 +47,14 @@ enum YaccGrammarRule : std::int32_t {
 };
 
 struct ModuleState {
+  ModuleState() = default;
+  ModuleState(const ModuleState&) = delete;
+  ModuleState& operator=(const ModuleState&) = delete;
+  ~ModuleState() { ClearModel(); }
+  // Empties the model; a symbol's alternatives point back at it, so they are
+  // let go first.
+  void ClearModel();
+
   VORNParser YaccParser;
   std::int32_t CurrentLine = 0;
   std::u16string LastErrorText;
