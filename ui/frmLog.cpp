@@ -1,0 +1,165 @@
+#include "ui/frmLog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "engine/Report.h"
+#include "engine/Text.h"
+#include "shell/qt/QtText.h"
+#include "ui/ViewRows.h"
+#include "ui/qt/TableWindow.h"
+#include "ui/qt/ViewIcons.h"
+#include "ui/qt/ViewRowList.h"
+#include "ui/qt/ViewsShell.h"
+
+namespace {
+
+constexpr char16_t kModule[] = u"Log Form";
+
+QFont SmallArial() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(8.25);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+}  // namespace
+
+frmLog::frmLog(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmLog"));
+  setWindowTitle(QStringLiteral("Log"));
+
+  chkShowDetails = new QCheckBox(QStringLiteral("Show All Entries"), this);
+  chkShowDetails->setObjectName(QStringLiteral("chkShowDetails"));
+  chkShowDetails->setFont(SmallArial());
+
+  tbHelp = new QToolBar(this);
+  tbHelp->setObjectName(QStringLiteral("tbHelp"));
+  tbHelp->setIconSize(QSize(16, 16));
+  tbHelp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  QAction* help = tbHelp->addAction(ViewIcons::Help(), QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("help"));
+
+  lvLog = TableWindow::NewList(this, "lvLog", {{"Section", 2822}, {"Type", 2540}, {"Line / State", 1235}, {"Name", 7056}});
+  lvLog->setIconSize(QSize(16, 16));
+
+  txtDescription = new QPlainTextEdit(this);
+  txtDescription->setObjectName(QStringLiteral("txtDescription"));
+  txtDescription->setReadOnly(true);
+  txtDescription->setFrameShape(QFrame::NoFrame);
+  txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtDescription->setBackgroundRole(QPalette::Button);
+  QPalette palette = txtDescription->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+  txtDescription->setPalette(palette);
+  txtDescription->setFont(SmallArial());
+  txtDescription->setPlainText(QStringLiteral("Description"));
+
+  // The boundary between the list and the description can be dragged.
+  Layout = new QSplitter(Qt::Vertical, this);
+  Layout->setObjectName(QStringLiteral("Layout"));
+  Layout->setChildrenCollapsible(false);
+  Layout->addWidget(lvLog);
+  Layout->addWidget(txtDescription);
+  lvLog->setMinimumHeight(50);
+  txtDescription->setMinimumHeight(50);
+  Layout->setStretchFactor(0, 1);
+  Layout->setStretchFactor(1, 0);
+  Layout->setSizes({300, 64});
+
+  auto* top = new QHBoxLayout();
+  top->setContentsMargins(0, 0, 0, 0);
+  top->addWidget(chkShowDetails, 0, Qt::AlignVCenter | Qt::AlignLeft);
+  top->addStretch(1);
+  top->addWidget(tbHelp, 0, Qt::AlignVCenter | Qt::AlignRight);
+  auto* topRow = new QWidget(this);
+  topRow->setLayout(top);
+  topRow->setFixedHeight(24);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(6, 6, 6, 6);
+  outer->setSpacing(12);
+  outer->addWidget(topRow);
+  outer->addWidget(Layout, 1);
+  setMinimumWidth(200);
+
+  connect(chkShowDetails, &QCheckBox::clicked, this, &frmLog::ShowDetailsClicked);
+  connect(lvLog, &QTreeWidget::itemSelectionChanged, this, &frmLog::LogClicked);
+  connect(lvLog, &QTreeWidget::itemDoubleClicked, this, &frmLog::LogDoubleClicked);
+  connect(help, &QAction::triggered, this, [] {
+    if (const auto& helpMain = ViewsShell::CurrentJumps().HelpMain) helpMain();
+  });
+  RefreshControls();
+}
+
+void frmLog::DisplayData() {
+  EnableControls(true);
+  LoadLog();
+  txtDescription->setPlainText(QStringLiteral("(Click on any log entry to see the description here)"));
+}
+
+void frmLog::RefreshControls() {
+  chkShowDetails->setEnabled(controlsEnabled_ && !ViewsShell::IsBusy());
+  TableWindow::ApplyTablesFont(lvLog);
+  txtDescription->setFont(ViewsShell::TablesFont());
+}
+
+void frmLog::LoadLog() {
+  const QSignalBlocker blocker(lvLog);
+  ViewRowList::Fill(lvLog, ViewRowBuilder::LogRows(Builder::BuildLog(), chkShowDetails->isChecked()));
+}
+
+void frmLog::EnableControls(bool enabled) {
+  controlsEnabled_ = enabled;
+  RefreshControls();
+}
+
+void frmLog::ShowDetailsClicked() {
+  ViewsShell::Guarded(kModule, u"ShowDetails", [&] {
+    EnableControls(false);
+    LoadLog();
+    EnableControls(true);
+  });
+}
+
+void frmLog::LogClicked() {
+  try {
+    const ViewRowTag tag = ViewRowList::SelectedTag(lvLog);
+    txtDescription->setPlainText(tag.Item ? QtText::ToQString(ViewRowBuilder::LogDescription(*tag.Item)) : QString());
+  } catch (...) {
+    txtDescription->clear();
+    ViewsShell::HandleError(kModule, u"Click");
+  }
+}
+
+void frmLog::LogDoubleClicked() {
+  ViewsShell::Guarded(kModule, u"DblClick", [&] {
+    const ViewRowTag tag = ViewRowList::SelectedTag(lvLog);
+    if (!tag.Item) return;
+    const ViewRowBuilder::LogJump jump = ViewRowBuilder::LogTarget(*tag.Item);
+    const ViewsShell::Jumps& jumps = ViewsShell::CurrentJumps();
+    switch (jump.Target) {
+      case ViewRowBuilder::LogJump::GrammarLine:
+        ViewsShell::SetStatusMessage(u"Going to line " + Text::FromInt(jump.Number));
+        if (jumps.GotoGrammarLine) jumps.GotoGrammarLine(jump.Number);
+        ViewsShell::SetStatusMessage(tag.Item->Title);
+        break;
+      case ViewRowBuilder::LogJump::DFAState:
+        if (jumps.ShowDFAStateBrowser) jumps.ShowDFAStateBrowser(jump.Number);
+        break;
+      case ViewRowBuilder::LogJump::LALRState:
+        if (jumps.ShowLALRStateBrowser) jumps.ShowLALRStateBrowser(jump.Number);
+        break;
+      default:
+        break;
+    }
+  });
+}
