@@ -1,6 +1,7 @@
 #include "ui/qt/ViewsShell.h"
 
-#include "engine/Hooks.h"
+#include "shell/BuilderUI.h"
+#include "shell/qt/QtText.h"
 
 namespace ViewsShell {
 
@@ -17,22 +18,25 @@ void SetJumps(Jumps jumps) { TheJumps() = std::move(jumps); }
 
 const Jumps& CurrentJumps() { return TheJumps(); }
 
-bool IsBusy() { return false; }
+bool IsBusy() { return BuilderUI::IsBusy(); }
 
 QFont TablesFont() {
-  QFont font(QStringLiteral("Courier New"), 9);
+  // Until the settings are loaded the tables font has its default.
+  const BuilderUI::UIState& state = BuilderUI::State();
+  QFont font(state.TablesFontName.empty() ? QStringLiteral("Courier New") : QtText::ToQString(state.TablesFontName));
+  font.setPointSize(state.TablesFontSize > 0 ? state.TablesFontSize : 9);
   font.setStyleHint(QFont::TypeWriter);
-  font.setBold(false);
+  font.setBold(state.TablesFontBold);
   font.setItalic(false);
   font.setStrikeOut(false);
   font.setUnderline(false);
   return font;
 }
 
-void SetStatusMessage(std::u16string_view) {}
+void SetStatusMessage(std::u16string_view text) { BuilderUI::SetStatusMessage(text); }
 
 void HandleError(std::u16string_view module, std::u16string_view procedure) {
-  Hooks::InternalError(std::u16string(module), std::u16string(procedure), false, u"");
+  BuilderUI::HandleError(module, procedure, false, u"");
 }
 
 }  // namespace ViewsShell

@@ -27,8 +27,9 @@ struct Jumps {
 void SetJumps(Jumps jumps);
 const Jumps& CurrentJumps();
 
+// BuilderUI::IsBusy.
 bool IsBusy();
-// The "Tables" font of the settings.
+// The "Tables" font of the settings (Courier New 9 until they are loaded).
 QFont TablesFont();
 void SetStatusMessage(std::u16string_view text);
 // A failure of a window's handler, not critical.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "compiler/BuilderLALR.h"
+#include "shell/BuilderUI.h"
 #include "tests/compiler/ReaderFixture.h"
 #include "ui/UIStylesheet.h"
 #include "ui/frmDFAStateBrowser.h"
@@ -73,6 +74,7 @@ class ViewWindowsTest : public ReaderTest {
     ViewsShell::SetJumps(jumps);
   }
   void TearDown() override {
+    BuilderUI::ResetModule();
     ViewsShell::SetJumps({});
     LRConstruction::Clear();
     ReaderTest::TearDown();
@@ -136,6 +138,34 @@ TEST_F(ViewWindowsTest, LogEntriesDescribeThemselvesAndLeadToTheirLineOrState) {
 
   for (int i = 0; i < 6; ++i) DoubleClickRow(log.lvLog, i);
   EXPECT_EQ(jumps, (std::vector<std::string>{"line 12", "lalr 4", "dfa 7"}));
+}
+
+TEST_F(ViewWindowsTest, WhileBusyNothingCanBeChangedOrMovedTo) {
+  BuildSample("calculator.grm");
+  frmLog log;
+  frmDFAStateBrowser dfa;
+  frmLALRStateBrowser lalr;
+  log.DisplayData();
+  dfa.DisplayData(0);
+  lalr.DisplayData(0);
+  DoubleClickRow(dfa.lvDFAState, 0);
+  ASSERT_TRUE(dfa.back->isEnabled());
+  BuilderUI::State().BusyCount = 1;
+  log.RefreshControls();
+  dfa.RefreshControls();
+  lalr.RefreshControls();
+  EXPECT_FALSE(log.chkShowDetails->isEnabled());
+  for (StateBrowser* browser : std::initializer_list<StateBrowser*>{&dfa, &lalr}) {
+    SCOPED_TRACE(U8(browser->objectName()));
+    EXPECT_FALSE(browser->back->isEnabled());
+    EXPECT_FALSE(browser->forward->isEnabled());
+    EXPECT_FALSE(browser->hsStateNumber->isEnabled());
+    EXPECT_FALSE(browser->txtGoStateNumber->isEnabled());
+    EXPECT_FALSE(browser->cmdGo->isEnabled());
+  }
+  BuilderUI::State().BusyCount = 0;
+  dfa.RefreshControls();
+  EXPECT_TRUE(dfa.back->isEnabled());
 }
 
 // --- Tables -----------------------------------------------------------------------
