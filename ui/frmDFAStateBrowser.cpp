@@ -16,8 +16,7 @@ frmDFAStateBrowser::frmDFAStateBrowser(QWidget* parent) : StateBrowser(parent, 1
   setWindowTitle(QStringLiteral("DFA State Browser"));
   lvDFAState = TableWindow::NewList(this, "lvDFAState", {{"Action(s)", 2400}, {"Characters", 9000}});
   lvDFAState->setIconSize(QSize(16, 16));
-  lvDFAState->setMinimumHeight(50);
-  Arrange(lvDFAState);
+  Arrange(lvDFAState, 50, 0);
   connect(lvDFAState, &QTreeWidget::itemDoubleClicked, this, &frmDFAStateBrowser::EdgeDoubleClicked);
   RefreshControls();
 }
@@ -26,10 +25,10 @@ std::int32_t frmDFAStateBrowser::StateCount() const { return ViewRowBuilder::DFA
 
 void frmDFAStateBrowser::ShowState() {
   if (Navigator().HasStates()) {
-    lblCurrentState->setText(QStringLiteral("DFA State %1").arg(CurrentState()));
+    SetTitle(QStringLiteral("DFA State %1").arg(CurrentState()));
     lvLoadDFA(lvDFAState, CurrentState());
   } else {
-    lblCurrentState->setText(QStringLiteral("There are currently no DFA states"));
+    SetTitle(QStringLiteral("There are currently no DFA states"));
     BuilderUI::ListViewClear(lvDFAState);
     BuilderUI::ListViewDeselectAll(lvDFAState);
   }

@@ -34,8 +34,7 @@ frmLALRStateBrowser::frmLALRStateBrowser(QWidget* parent) : StateBrowser(parent,
   tsBrowser->addTab(lvActions, QStringLiteral("Actions"));
   tsBrowser->addTab(lvConfigs, QStringLiteral("Configurations"));
   tsBrowser->addTab(lvPriorStates, QStringLiteral("Prior States"));
-  tsBrowser->setMinimumHeight(75);
-  Arrange(tsBrowser);
+  Arrange(tsBrowser, 75, 32);
   connect(lvActions, &QTreeWidget::itemDoubleClicked, this, &frmLALRStateBrowser::ActionDoubleClicked);
   connect(lvPriorStates, &QTreeWidget::itemDoubleClicked, this, &frmLALRStateBrowser::PriorStateDoubleClicked);
   RefreshControls();
@@ -49,12 +48,12 @@ void frmLALRStateBrowser::ShowState() {
   // Every change of state shows the actions first.
   tsBrowser->setCurrentIndex(0);
   if (Navigator().HasStates()) {
-    lblCurrentState->setText(QStringLiteral("LALR State %1").arg(CurrentState()));
+    SetTitle(QStringLiteral("LALR State %1").arg(CurrentState()));
     lvLoadLRActions(lvActions, CurrentState());
     lvLoadLRConfigs(lvConfigs, CurrentState(), ViewRowBuilder::kConfigMarker);
     lvLoadLRPriorStates(lvPriorStates, CurrentState());
   } else {
-    lblCurrentState->setText(QStringLiteral("There are currently no LALR states"));
+    SetTitle(QStringLiteral("There are currently no LALR states"));
     for (QTreeWidget* list : {lvActions, lvConfigs, lvPriorStates}) Empty(list);
   }
 }

@@ -2,19 +2,17 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "engine/Report.h"
 #include "engine/Text.h"
 #include "shell/qt/QtText.h"
 #include "ui/ViewRows.h"
+#include "ui/qt/LayoutFrame.h"
 #include "ui/qt/TableWindow.h"
 #include "ui/qt/ViewIcons.h"
 #include "ui/qt/ViewRowList.h"
@@ -64,32 +62,22 @@ frmLog::frmLog(QWidget* parent) : QWidget(parent) {
   txtDescription->setFont(SmallArial());
   txtDescription->setPlainText(QStringLiteral("Description"));
 
-  // The boundary between the list and the description can be dragged.
-  Layout = new QSplitter(Qt::Vertical, this);
+  // The boundary between the list and the description can be dragged, the
+  // one under the check box cannot.
+  Layout = new LayoutFrame(this);
   Layout->setObjectName(QStringLiteral("Layout"));
-  Layout->setChildrenCollapsible(false);
-  Layout->addWidget(lvLog);
-  Layout->addWidget(txtDescription);
-  lvLog->setMinimumHeight(50);
-  txtDescription->setMinimumHeight(50);
-  Layout->setStretchFactor(0, 1);
-  Layout->setStretchFactor(1, 0);
-  Layout->setSizes({300, 64});
-
-  auto* top = new QHBoxLayout();
-  top->setContentsMargins(0, 0, 0, 0);
-  top->addWidget(chkShowDetails, 0, Qt::AlignVCenter | Qt::AlignLeft);
-  top->addStretch(1);
-  top->addWidget(tbHelp, 0, Qt::AlignVCenter | Qt::AlignRight);
-  auto* topRow = new QWidget(this);
-  topRow->setLayout(top);
-  topRow->setFixedHeight(24);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(6, 6, 6, 6);
-  outer->setSpacing(12);
-  outer->addWidget(topRow);
-  outer->addWidget(Layout, 1);
-  setMinimumWidth(200);
+  Layout->AddColumn(LayoutMeasure::Fill, 0, false, 200 * 15);
+  Layout->AddRow(LayoutMeasure::Fixed, 24 * 15);
+  Layout->AddRow(LayoutMeasure::Fill, 0, true, 50 * 15);
+  Layout->AddRow(LayoutMeasure::Fixed, 64 * 15, true, 50 * 15);
+  Layout->Link(chkShowDetails, 0, 0, LayoutAlign::Center, LayoutAlign::Start);
+  Layout->Link(tbHelp, 0, 0, LayoutAlign::Center, LayoutAlign::End);
+  Layout->Link(lvLog, 1, 0);
+  Layout->Link(txtDescription, 2, 0);
+  Layout->SetResizeLines(true);
+  Layout->SetPadding(180);
+  Layout->SetMargin(90);
+  TableWindow::CoverWindow(this, Layout);
 
   connect(chkShowDetails, &QCheckBox::clicked, this, &frmLog::ShowDetailsClicked);
   connect(lvLog, &QTreeWidget::itemSelectionChanged, this, &frmLog::LogClicked);

@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QPlainTextEdit;
-class QSplitter;
+class LayoutFrame;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,7 +27,7 @@ class frmLog : public QWidget {
   QToolBar* tbHelp = nullptr;
   QTreeWidget* lvLog = nullptr;
   QPlainTextEdit* txtDescription = nullptr;
-  QSplitter* Layout = nullptr;
+  LayoutFrame* Layout = nullptr;
 
  private:
   void LoadLog();

@@ -2,14 +2,13 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "engine/VORNParser.h"
 #include "shell/qt/QtText.h"
 #include "ui/ViewRows.h"
+#include "ui/qt/LayoutFrame.h"
 #include "ui/qt/ListViews.h"
 #include "ui/qt/TableWindow.h"
 #include "ui/qt/ViewRowList.h"
@@ -30,9 +29,8 @@ frmSymbols::frmSymbols(QWidget* parent) : QWidget(parent) {
   lvNonterminals = TableWindow::NewList(TabSymbols, "lvNonterminals", {{"Index", 2646}, {"Nonterminal", 8819}});
   TabSymbols->addTab(lvTerminals, QStringLiteral("Terminals"));
   TabSymbols->addTab(lvNonterminals, QStringLiteral("Nonterminals"));
-  TabSymbols->setMinimumHeight(100);
 
-  lfUsage = new QWidget(this);
+  lfUsage = new LayoutFrame(this);
   lfUsage->setObjectName(QStringLiteral("lfUsage"));
   lblUsage = new QLabel(lfUsage);
   lblUsage->setObjectName(QStringLiteral("lblUsage"));
@@ -41,28 +39,32 @@ frmSymbols::frmSymbols(QWidget* parent) : QWidget(parent) {
   usageFont.setPointSizeF(8.25);
   usageFont.setStyleHint(QFont::TypeWriter);
   lblUsage->setFont(usageFont);
-  lblUsage->setFixedHeight(32);
+  lblUsage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lvRules = TableWindow::NewList(lfUsage, "lvRules", {{"Index", 2646}, {"Name", 3528}, {"::=", 882}, {"Definition", 10583}});
   TableWindow::CentreColumn(lvRules, kDefinedAs);
-  lvRules->setMinimumHeight(50);
-  auto* usage = new QVBoxLayout(lfUsage);
-  usage->setContentsMargins(0, 0, 0, 0);
-  usage->setSpacing(4);
-  usage->addWidget(lblUsage);
-  usage->addWidget(lvRules, 1);
-  lfUsage->setMinimumHeight(100);
+  lfUsage->SetMinHeight(32 * 15);
+  lfUsage->SetMinWidth(32 * 15);
+  lfUsage->SetResizeLines(true);
+  lfUsage->AddColumn(LayoutMeasure::Fill);
+  lfUsage->AddRow(LayoutMeasure::Fixed, 32 * 15);
+  lfUsage->AddRow(LayoutMeasure::Fill, 0, false, 50 * 15);
+  lfUsage->Link(lblUsage, 0, 0);
+  lfUsage->Link(lvRules, 1, 0);
+  lfUsage->SetPadding(60);
+  lfUsage->SetMargin(0);
 
   // The boundary between the tabs and the usage area can be dragged.
-  lfMain = new QSplitter(Qt::Vertical, this);
+  lfMain = new LayoutFrame(this);
   lfMain->setObjectName(QStringLiteral("lfMain"));
-  lfMain->setChildrenCollapsible(false);
-  lfMain->addWidget(TabSymbols);
-  lfMain->addWidget(lfUsage);
-  lfMain->setStretchFactor(0, 3);
-  lfMain->setStretchFactor(1, 2);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(8, 8, 8, 8);
-  outer->addWidget(lfMain);
+  lfMain->AddColumn(LayoutMeasure::Fill);
+  lfMain->AddRow(LayoutMeasure::Fill, 0, true, 100 * 15);
+  lfMain->AddRow(LayoutMeasure::Percent, 40, true, 100 * 15);
+  lfMain->Link(TabSymbols, 0, 0);
+  lfMain->Link(lfUsage, 1, 0);
+  lfMain->SetPadding(240);
+  lfMain->SetMargin(120);
+  lfMain->SetResizeLines(true);
+  TableWindow::CoverWindow(this, lfMain);
 
   connect(lvTerminals, &QTreeWidget::itemClicked, this, &frmSymbols::SymbolClicked);
   connect(lvNonterminals, &QTreeWidget::itemClicked, this, &frmSymbols::SymbolClicked);

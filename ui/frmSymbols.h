@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLabel;
-class QSplitter;
+class LayoutFrame;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -24,8 +24,8 @@ class frmSymbols : public QWidget {
   QTreeWidget* lvNonterminals = nullptr;
   QLabel* lblUsage = nullptr;
   QTreeWidget* lvRules = nullptr;
-  QSplitter* lfMain = nullptr;
-  QWidget* lfUsage = nullptr;
+  LayoutFrame* lfMain = nullptr;
+  LayoutFrame* lfUsage = nullptr;
 
  private:
   void ShowUsage(std::int32_t index);

@@ -9,10 +9,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "engine/Hooks.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/LayoutFrame.h"
+#include "ui/qt/TableWindow.h"
 #include "ui/qt/ViewIcons.h"
 #include "ui/qt/ViewsShell.h"
 
@@ -79,21 +80,27 @@ StateBrowser::StateBrowser(QWidget* parent, int largeStep) : QWidget(parent), la
   txtGoStateNumber->setText(QStringLiteral("0"));
 }
 
-void StateBrowser::Arrange(QWidget* content) {
-  auto* bottom = new QHBoxLayout();
-  bottom->setContentsMargins(0, 0, 0, 0);
-  bottom->addWidget(tbHistory, 0, Qt::AlignVCenter | Qt::AlignLeft);
-  bottom->addStretch(1);
-  bottom->addWidget(fraGoto, 0, Qt::AlignBottom | Qt::AlignRight);
-  lblCurrentState->setFixedHeight(32);
-  lblCurrentState->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(8, 8, 8, 8);
-  outer->setSpacing(8);
-  outer->addWidget(lblCurrentState);
-  outer->addWidget(content, 1);
-  outer->addLayout(bottom);
-  setMinimumWidth(tbHistory->sizeHint().width() + fraGoto->sizeHint().width() + 16);
+void StateBrowser::Arrange(QWidget* content, int minHeight, int navigationHeight) {
+  Layout = new LayoutFrame(this);
+  Layout->setObjectName(QStringLiteral("Layout"));
+  Layout->AddColumn(LayoutMeasure::Fill);
+  Layout->AddRow(LayoutMeasure::Fixed, 32 * 15);
+  Layout->AddRow(LayoutMeasure::Fill, 0, false, minHeight * 15);
+  Layout->AddRow(LayoutMeasure::Fixed, navigationHeight * 15);
+  Layout->Link(lblCurrentState, 0, 0, LayoutAlign::End, LayoutAlign::Start);
+  Layout->Link(content, 1, 0);
+  Layout->Link(tbHistory, 2, 0, LayoutAlign::Center, LayoutAlign::Start);
+  Layout->Link(fraGoto, 2, 0, LayoutAlign::End, LayoutAlign::End);
+  Layout->SetMinWidth(static_cast<std::int16_t>((tbHistory->width() + fraGoto->width()) * 15));
+  Layout->SetPadding(120);
+  Layout->SetMargin(120);
+  TableWindow::CoverWindow(this, Layout);
+}
+
+void StateBrowser::SetTitle(const QString& title) {
+  lblCurrentState->setText(title);
+  lblCurrentState->adjustSize();
+  if (Layout != nullptr) Layout->Refresh();
 }
 
 void StateBrowser::DisplayData(std::int32_t state) {

@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
-class QVBoxLayout;
+class LayoutFrame;
 
 class StateBrowser : public QWidget {
   Q_OBJECT
@@ -40,17 +40,22 @@ class StateBrowser : public QWidget {
   QScrollBar* hsStateNumber = nullptr;
   QLineEdit* txtGoStateNumber = nullptr;
   QPushButton* cmdGo = nullptr;
+  LayoutFrame* Layout = nullptr;
 
  protected:
   // largeStep: the scroll bar's page step.
   StateBrowser(QWidget* parent, int largeStep);
-  // Puts the title above content and the navigation below it; called once by
-  // the browser's constructor.
-  void Arrange(QWidget* content);
+  // Puts the title above content (at least minHeight pixels high) and the
+  // navigation below it, in a row of navigationHeight pixels (0: as high as
+  // its controls); called once by the browser's constructor.
+  void Arrange(QWidget* content, int minHeight, int navigationHeight);
 
   // A jump the user asked for (a double-click): a history entry, then the
   // state.
   void Jump(std::int32_t target);
+
+  // The title above the lists; the label takes the size of its text.
+  void SetTitle(const QString& title);
 
   virtual std::int32_t StateCount() const = 0;
   // The title and the lists for CurrentState(), or the no-states title and

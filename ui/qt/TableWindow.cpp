@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/qt/LayoutFrame.h"
 #include "ui/qt/ListViews.h"
 #include "ui/qt/ViewsShell.h"
 
@@ -22,13 +23,22 @@ QTreeWidget* NewList(QWidget* parent, const char* name, std::initializer_list<st
   return list;
 }
 
+void CoverWindow(QWidget* window, QWidget* frame) {
+  auto* cover = new QVBoxLayout(window);
+  cover->setContentsMargins(0, 0, 0, 0);
+  cover->addWidget(frame);
+}
+
 void SetUp(QWidget* window, const char* name, const char* caption, QTreeWidget* list) {
   window->setObjectName(QString::fromLatin1(name));
   window->setWindowTitle(QString::fromLatin1(caption));
-  list->setMinimumSize(50, 50);
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(list);
+  auto* layout = new LayoutFrame(window);
+  layout->setObjectName(QStringLiteral("Layout"));
+  layout->AddColumn(LayoutMeasure::Fill, 0, false, 50 * 15);
+  layout->AddRow(LayoutMeasure::Fill, 0, false, 50 * 15);
+  layout->Link(list, 0, 0);
+  layout->SetMargin(120);
+  CoverWindow(window, layout);
 }
 
 void CentreColumn(QTreeWidget* list, int column) {

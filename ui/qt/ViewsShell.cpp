@@ -2,6 +2,7 @@
 
 #include "shell/BuilderUI.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace ViewsShell {
 
@@ -23,14 +24,9 @@ bool IsBusy() { return BuilderUI::IsBusy(); }
 QFont TablesFont() {
   // Until the settings are loaded the tables font has its default.
   const BuilderUI::UIState& state = BuilderUI::State();
-  QFont font(state.TablesFontName.empty() ? QStringLiteral("Courier New") : QtText::ToQString(state.TablesFontName));
-  font.setPointSize(state.TablesFontSize > 0 ? state.TablesFontSize : 9);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setBold(state.TablesFontBold);
-  font.setItalic(false);
-  font.setStrikeOut(false);
-  font.setUnderline(false);
-  return font;
+  return BuilderUI::ControlFont(
+      state.TablesFontName.empty() ? QStringLiteral("Courier New") : QtText::ToQString(state.TablesFontName),
+      state.TablesFontSize > 0 ? state.TablesFontSize : 9, state.TablesFontBold);
 }
 
 void SetStatusMessage(std::u16string_view text) { BuilderUI::SetStatusMessage(text); }
