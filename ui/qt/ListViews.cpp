@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <typeinfo>
+
 #include "engine/Hooks.h"
 #include "ui/UIStylesheet.h"
 #include "ui/qt/QtColor.h"
@@ -92,7 +94,10 @@ void ListViewSetup(QTreeWidget* list) {
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setSortingEnabled(false);
   list->setAlternatingRowColors(false);
-  if (dynamic_cast<HiddenSelectionDelegate*>(list->itemDelegate()) == nullptr)
+  // Only the list's own default delegate is replaced; a window's own
+  // delegate stays.
+  QAbstractItemDelegate* current = list->itemDelegate();
+  if (current == nullptr || typeid(*current) == typeid(QStyledItemDelegate))
     list->setItemDelegate(new HiddenSelectionDelegate(list));
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QItemDelegate>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <string>
@@ -39,6 +41,39 @@ TEST_F(ListViews, SetupMakesAFlatReadOnlyList) {
   EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
   EXPECT_EQ(list.editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_FALSE(list.isSortingEnabled());
+  QAbstractItemDelegate* hiding = list.itemDelegate();
+  BuilderUI::ListViewSetup(&list);  // set up again at the next fill
+  EXPECT_EQ(list.itemDelegate(), hiding);
+
+  QTreeWidget own;
+  auto* delegate = new QItemDelegate(&own);
+  own.setItemDelegate(delegate);
+  BuilderUI::ListViewSetup(&own);
+  EXPECT_EQ(own.itemDelegate(), delegate);  // a window's own delegate stays
+}
+
+TEST_F(ListViews, ASelectedRowShowsOnlyWhileTheListHasTheFocus) {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* shown = new QTreeWidget(&window);
+  shown->setGeometry(0, 30, 200, 100);
+  BuilderUI::ListViewSetup(shown);
+  BuilderUI::ListViewAddRow(shown, {u"row"});
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+  shown->topLevelItem(0)->setSelected(true);
+  const QPoint inRow = shown->visualItemRect(shown->topLevelItem(0)).center() + QPoint(40, 0);
+  auto rowColour = [&] { return shown->viewport()->grab().toImage().pixel(inRow); };
+  const QRgb base = shown->palette().color(QPalette::Base).rgb();
+  shown->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(shown->hasFocus());
+  EXPECT_NE(rowColour(), base);  // painted as selected
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(rowColour(), base);
+  EXPECT_TRUE(shown->topLevelItem(0)->isSelected());  // hidden, not dropped
 }
 
 TEST_F(ListViews, StyledRowTakesColourWeightAndTagInEveryColumn) {
