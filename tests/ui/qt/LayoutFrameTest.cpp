@@ -109,6 +109,19 @@ TEST(LayoutFrame, DrawsTheTopBorderAndTheResizeLine) {
   EXPECT_EQ(image.pixel(100, 34), back);
 }
 
+TEST(LayoutFrame, WithoutLinesTheSurfaceShowsOnlyItsBackColour) {
+  LayoutFrame frame;
+  frame.AddRow(LayoutMeasure::Fill, 0, true);
+  frame.AddRow(LayoutMeasure::Fill, 0, true);
+  frame.resize(60, 40);
+  frame.SetBackColor(0x204080);  // red 0x80, green 0x40, blue 0x20
+  const QImage image = frame.grab().toImage();
+  int others = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) others += image.pixel(x, y) != qRgb(0x80, 0x40, 0x20);
+  EXPECT_EQ(others, 0);
+}
+
 TEST(LayoutFrame, ThePointerReturnsAfterTheTimer) {
   Footer f;
   auto* timer = f.frame->findChild<QTimer*>(QStringLiteral("ResetTimer"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -116,6 +117,18 @@ TEST(WindowRoutines, CenterInMDIKeepsAChildInsideTheClientArea) {
   BuilderUI::CenterInMDI(sub, &main);
   EXPECT_EQ(sub->pos().x(), 0);
   EXPECT_GT(sub->pos().y(), 0);
+
+  // A dialog of its own is centred over the client area on the screen.
+  QDialog dialog(&main);
+  dialog.resize(120, 60);
+  BuilderUI::CenterInMDI(&dialog, &main);
+  const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0));
+  const QSize frame = dialog.frameGeometry().size();
+  EXPECT_EQ(dialog.frameGeometry().topLeft(),
+            origin + QPoint((client.width() - frame.width()) / 2, (client.height() - frame.height()) / 2));
+  dialog.resize(client.width() + 100, client.height() + 100);
+  BuilderUI::CenterInMDI(&dialog, &main);
+  EXPECT_EQ(dialog.frameGeometry().topLeft(), origin);
 }
 
 TEST(WindowRoutines, DisableCloseButtonRemovesTheCloseCommand) {
