@@ -30,7 +30,7 @@ frmSymbols::frmSymbols(QWidget* parent) : QWidget(parent) {
   TabSymbols->addTab(lvTerminals, QStringLiteral("Terminals"));
   TabSymbols->addTab(lvNonterminals, QStringLiteral("Nonterminals"));
 
-  lfUsage = new LayoutFrame(this);
+  lfUsage = new LayoutFrame(this, LayoutProperties::SymbolsUsage());
   lfUsage->setObjectName(QStringLiteral("lfUsage"));
   lblUsage = new QLabel(lfUsage);
   lblUsage->setObjectName(QStringLiteral("lblUsage"));
@@ -42,9 +42,6 @@ frmSymbols::frmSymbols(QWidget* parent) : QWidget(parent) {
   lblUsage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lvRules = TableWindow::NewList(lfUsage, "lvRules", {{"Index", 2646}, {"Name", 3528}, {"::=", 882}, {"Definition", 10583}});
   TableWindow::CentreColumn(lvRules, kDefinedAs);
-  lfUsage->SetMinHeight(32 * 15);
-  lfUsage->SetMinWidth(32 * 15);
-  lfUsage->SetResizeLines(true);
   lfUsage->AddColumn(LayoutMeasure::Fill);
   lfUsage->AddRow(LayoutMeasure::Fixed, 32 * 15);
   lfUsage->AddRow(LayoutMeasure::Fill, 0, false, 50 * 15);
