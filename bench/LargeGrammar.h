@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "compiler/BuilderLALR.h"
+#include "compiler/LRConstruction.h"
+#include "engine/Report.h"
 #include "tests/compiler/LALRTestGrammar.h"
 
 namespace largegrammar {
@@ -93,6 +96,29 @@ inline GrammarText Generate(int verbs, int objects, int statementsPerVerb, int t
 // Fills the engine's symbol and rule tables with the large grammar.
 inline void LoadLargeGrammar() {
   lalrtest::LoadRules(Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600).rules, "Program");
+}
+
+// The large grammar's LR states, built once for a whole benchmark run; the
+// build log then holds what that build wrote.
+inline void BuildLargeGrammarLALROnce() {
+  static const bool built = [] {
+    LoadLargeGrammar();
+    LRConstruction::Reset();
+    Builder::ResetLogs();
+    Builder::ComputeLALR();
+    return true;
+  }();
+  (void)built;
+}
+
+// The LR state with the most actions.
+inline std::int32_t LargestLALRState() {
+  const LRStateList& states = LRConstruction::LRStateTable();
+  std::int32_t largest = 0;
+  for (std::int32_t s = 1; s < states.Count(); ++s) {
+    if (states.Get(s)->ActionCount() > states.Get(largest)->ActionCount()) largest = s;
+  }
+  return largest;
 }
 
 }  // namespace largegrammar

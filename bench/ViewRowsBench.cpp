@@ -15,31 +15,10 @@
 
 namespace {
 
-// Builds the large grammar's LR states once for every benchmark here.
-void Ready() {
-  static const bool ready = [] {
-    largegrammar::LoadLargeGrammar();
-    LRConstruction::Reset();
-    Builder::ResetLogs();
-    Builder::ComputeLALR();
-    return true;
-  }();
-  (void)ready;
-}
-
-std::int32_t LargestState() {
-  const LRStateList& states = LRConstruction::LRStateTable();
-  std::int32_t largest = 0;
-  for (std::int32_t s = 1; s < states.Count(); ++s) {
-    if (states.Get(s)->ActionCount() > states.Get(largest)->ActionCount()) largest = s;
-  }
-  return largest;
-}
-
 void BM_ViewRows_LargestLALRState(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   const LRStateList& states = LRConstruction::LRStateTable();
-  const std::int32_t largest = LargestState();
+  const std::int32_t largest = largegrammar::LargestLALRState();
   std::size_t rows = 0;
   for (auto _ : state) {
     const ViewRows actions = ViewRowBuilder::LALRActionRows(states, largest);
@@ -56,7 +35,7 @@ void BM_ViewRows_LargestLALRState(benchmark::State& state) {
 BENCHMARK(BM_ViewRows_LargestLALRState)->Unit(benchmark::kMillisecond);
 
 void BM_ViewRows_RuleTable(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   std::size_t rows = 0;
   for (auto _ : state) {
     rows = ViewRowBuilder::RuleRows(ParserBase::GrammarTables()).size();
@@ -67,7 +46,7 @@ void BM_ViewRows_RuleTable(benchmark::State& state) {
 BENCHMARK(BM_ViewRows_RuleTable)->Unit(benchmark::kMillisecond);
 
 void BM_ViewRows_BuildLog(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   std::size_t rows = 0;
   for (auto _ : state) {
     rows = ViewRowBuilder::LogRows(Builder::BuildLog(), true).size();

@@ -24,33 +24,12 @@
 
 namespace {
 
-void Ready() {
-  static const bool ready = [] {
-    BuilderUI::FillUIStylesheet();
-    largegrammar::LoadLargeGrammar();
-    LRConstruction::Reset();
-    Builder::ResetLogs();
-    Builder::ComputeLALR();
-    return true;
-  }();
-  (void)ready;
-}
-
-std::int32_t LargestState() {
-  const LRStateList& states = LRConstruction::LRStateTable();
-  std::int32_t largest = 0;
-  for (std::int32_t s = 1; s < states.Count(); ++s) {
-    if (states.Get(s)->ActionCount() > states.Get(largest)->ActionCount()) largest = s;
-  }
-  return largest;
-}
-
 void BM_LALRBrowser_LargestState(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   frmLALRStateBrowser browser;
   browser.resize(800, 600);
   browser.show();
-  const std::int32_t largest = LargestState();
+  const std::int32_t largest = largegrammar::LargestLALRState();
   for (auto _ : state) {
     browser.DisplayData(largest);
     QApplication::processEvents();
@@ -63,7 +42,7 @@ BENCHMARK(BM_LALRBrowser_LargestState)->Unit(benchmark::kMillisecond);
 
 // Moving from state to state with the Go box, as a user steps through.
 void BM_LALRBrowser_StepThroughStates(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   frmLALRStateBrowser browser;
   browser.resize(800, 600);
   browser.show();
@@ -77,7 +56,7 @@ void BM_LALRBrowser_StepThroughStates(benchmark::State& state) {
 BENCHMARK(BM_LALRBrowser_StepThroughStates)->Unit(benchmark::kMillisecond);
 
 void BM_RuleWindow_Fill(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   frmRules rules;
   rules.resize(800, 600);
   rules.show();
@@ -91,7 +70,7 @@ BENCHMARK(BM_RuleWindow_Fill)->Unit(benchmark::kMillisecond);
 
 // The log the large grammar's build leaves, details shown.
 void BM_LogWindow_LargeGrammarLog(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   frmLog window;
   window.resize(800, 600);
   window.show();
@@ -106,7 +85,7 @@ BENCHMARK(BM_LogWindow_LargeGrammarLog)->Unit(benchmark::kMillisecond);
 
 // The log of a grammar full of problems: 20,000 entries, all shown.
 void BM_LogWindow_Fill(benchmark::State& state) {
-  Ready();
+  largegrammar::BuildLargeGrammarLALROnce();
   Report& log = Builder::BuildLog();
   log.Clear();
   for (std::int32_t i = 0; i < 20000; ++i) {
@@ -131,6 +110,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   benchmark::Initialize(&argc, argv);
   QApplication app(argc, argv);
+  BuilderUI::FillUIStylesheet();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

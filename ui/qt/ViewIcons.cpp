@@ -11,68 +11,68 @@ namespace {
 
 constexpr int kSize = 16;
 
+// A picture drawn by draw on a clear 16 x 16 surface.
+template <class Draw>
+QIcon Picture(Draw draw) {
+  QPixmap pixmap(kSize, kSize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  p.end();
+  return QIcon(pixmap);
+}
+
 // A round badge in colour with a white sign drawn by sign.
 template <class Sign>
 QIcon Badge(const QColor& colour, Sign sign) {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(colour.darker(140), 1));
-  p.setBrush(colour);
-  p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-  p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  sign(p);
-  return QIcon(pixmap);
+  return Picture([&](QPainter& p) {
+    p.setPen(QPen(colour.darker(140), 1));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    sign(p);
+  });
 }
 
 QIcon WarningIcon() {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(150, 110, 0), 1));
-  p.setBrush(QColor(240, 190, 30));
-  p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14.8, 14.3), QPointF(1.2, 14.3)}));
-  p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(8, 6), QPointF(8, 9.5));
-  p.drawPoint(QPointF(8, 12.2));
-  return QIcon(pixmap);
+  return Picture([&](QPainter& p) {
+    p.setPen(QPen(QColor(150, 110, 0), 1));
+    p.setBrush(QColor(240, 190, 30));
+    p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14.8, 14.3), QPointF(1.2, 14.3)}));
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 6), QPointF(8, 9.5));
+    p.drawPoint(QPointF(8, 12.2));
+  });
 }
 
 QIcon ConflictIcon() {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(120, 0, 0), 1));
-  p.setBrush(QColor(200, 20, 20));
-  QPolygonF octagon;
-  for (const QPointF& point : {QPointF(5, 1.5), QPointF(11, 1.5), QPointF(14.5, 5), QPointF(14.5, 11),
-                               QPointF(11, 14.5), QPointF(5, 14.5), QPointF(1.5, 11), QPointF(1.5, 5)}) {
-    octagon << point;
-  }
-  p.drawPolygon(octagon);
-  p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
-  return QIcon(pixmap);
+  return Picture([&](QPainter& p) {
+    p.setPen(QPen(QColor(120, 0, 0), 1));
+    p.setBrush(QColor(200, 20, 20));
+    QPolygonF octagon;
+    for (const QPointF& point : {QPointF(5, 1.5), QPointF(11, 1.5), QPointF(14.5, 5), QPointF(14.5, 11),
+                                 QPointF(11, 14.5), QPointF(5, 14.5), QPointF(1.5, 11), QPointF(1.5, 5)}) {
+      octagon << point;
+    }
+    p.drawPolygon(octagon);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
+  });
 }
 
 QIcon Arrow(bool forward) {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(20, 70, 140), 1));
-  p.setBrush(QColor(60, 130, 210));
-  QPolygonF arrow({QPointF(1.5, 8), QPointF(8, 2), QPointF(8, 5.5), QPointF(14.5, 5.5), QPointF(14.5, 10.5),
-                   QPointF(8, 10.5), QPointF(8, 14)});
-  if (forward) {
-    for (QPointF& point : arrow) point.setX(kSize - point.x());
-  }
-  p.drawPolygon(arrow);
-  return QIcon(pixmap);
+  return Picture([&](QPainter& p) {
+    p.setPen(QPen(QColor(20, 70, 140), 1));
+    p.setBrush(QColor(60, 130, 210));
+    QPolygonF arrow({QPointF(1.5, 8), QPointF(8, 2), QPointF(8, 5.5), QPointF(14.5, 5.5), QPointF(14.5, 10.5),
+                     QPointF(8, 10.5), QPointF(8, 14)});
+    if (forward) {
+      for (QPointF& point : arrow) point.setX(kSize - point.x());
+    }
+    p.drawPolygon(arrow);
+  });
 }
 
 }  // namespace
