@@ -36,12 +36,14 @@ void frmRules::LoadRules(QTreeWidget* list) {
   // Sorting stays on, by the last column chosen, while the window is open.
   if (sortColumn_ >= 0) {
     list->setSortingEnabled(true);
-    list->sortItems(sortColumn_, Qt::AscendingOrder);
+    list->sortByColumn(sortColumn_, Qt::AscendingOrder);
   }
+  // The list routines switch sorting off, and with it the headers' clicks.
+  list->header()->setSectionsClickable(true);
 }
 
 void frmRules::HeaderClicked(int column) {
   sortColumn_ = column;
   lvRules->setSortingEnabled(true);
-  lvRules->sortItems(column, Qt::AscendingOrder);
+  lvRules->sortByColumn(column, Qt::AscendingOrder);
 }

@@ -205,14 +205,25 @@ TEST_F(ViewWindowsTest, RuleHeadersSortByTheirText) {
   frmRules rules;
   rules.DisplayData();
   ASSERT_GT(rules.lvRules->topLevelItemCount(), 12);
-  emit rules.lvRules->header()->sectionClicked(0);
+  rules.resize(600, 400);
+  rules.show();
+  QHeaderView* header = rules.lvRules->header();
+  auto clickHeader = [&](int column) {
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  };
+  clickHeader(0);
   const std::vector<std::string> index = Column(rules.lvRules, 0);
   EXPECT_EQ(std::vector<std::string>(index.begin(), index.begin() + 5),
             (std::vector<std::string>{"0", "1", "10", "11", "12"}));
   // Sorting stays on through a reload.
   rules.DisplayData();
   EXPECT_EQ(Column(rules.lvRules, 0), index);
-  emit rules.lvRules->header()->sectionClicked(1);
+  // A second click on the same header still sorts ascending.
+  clickHeader(0);
+  EXPECT_EQ(Column(rules.lvRules, 0), index);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  clickHeader(1);
   const std::vector<std::string> names = Column(rules.lvRules, 1);
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
