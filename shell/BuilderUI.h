@@ -6,9 +6,16 @@
 // dialogs goes through the two interfaces of shell/Person.h.
 //
 // How the main window uses it (frmMDIMain, frmGrammar, the command layer):
-//   start-up    SetWindows(&main), SetDialogs(&dialogs), Hooks::SetInternalErrorHook
-//               with HandleError, then at load: State().BuildState = 0,
-//               LoadSettings(), place the window, NewGrammarText(u"").
+//   start-up    after the QApplication: a QtDialogs object and
+//               QtShell::Install(dialogs) (shell/qt/QtDialogs.h: dialogs, INI
+//               settings, error-log folder, internal-error hook), then
+//               SetWindows(&main), dialogs.SetMainWindow(&main); at load:
+//               State().BuildState = 0, LoadSettings(), place the window,
+//               NewGrammarText(u""). After showing it: CmdLine::ParseCommandLine
+//               (the arguments after the program's name), OpenFile of
+//               CmdLine::Argument(1, true, u"") inside a BusyScope when there
+//               is one, then AssociateFileType::RegisterProgramFileTypes with
+//               the program's full path.
 //   Continue    BuilderFrontEnd::PerformNextAction().
 //   RefreshControls reads State().BuildState, IsBusy(), State().TestRunning,
 //               State().TestWindowLoaded, GrammarEditorLocked(); the footer

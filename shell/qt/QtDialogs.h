@@ -1,9 +1,10 @@
 #pragma once
 // The Qt side of BuilderUI::ShellDialogs: message boxes, the file, folder and
 // colour dialogs, the error window frmError, one turn of the event loop and
-// the screen size. One object for the program; the main window makes it,
-// sets the main window as the owner of dialogs whose request names none,
-// and hands it to BuilderUI::SetDialogs.
+// the screen size. One object for the program, made after the QApplication
+// and destroyed before it (it owns the error window); QtShell::Install hands
+// it to BuilderUI::SetDialogs, and the main window makes itself the owner of
+// dialogs whose request names none (SetMainWindow).
 //
 // QtShell::Install wires the rest of the shell's Qt side: the QSettings INI
 // store, the user's data folder for error logs, the desktop tool runner of
