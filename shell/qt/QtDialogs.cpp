@@ -20,16 +20,13 @@
 #include "shell/frmError.h"
 #include "shell/qt/QtSettingsStore.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/QtColor.h"
 
 namespace {
 
 using namespace BuilderUI;
 
 QString Shown(std::u16string_view text) { return QtText::CoreToEditor(text); }
-
-QColor ToQColor(std::int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-std::int32_t FromQColor(const QColor& colour) { return colour.red() + 256 * colour.green() + 65536 * colour.blue(); }
 
 }  // namespace
 
@@ -107,9 +104,9 @@ void QtDialogs::Configure(QColorDialog& dialog, std::u16string_view title, std::
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
   if (!title.empty()) dialog.setWindowTitle(QtText::ToQString(title));
   for (int i = 0; i < 16 && i < QColorDialog::customCount(); ++i) {
-    QColorDialog::setCustomColor(i, ToQColor(customColours[static_cast<std::size_t>(i)]));
+    QColorDialog::setCustomColor(i, QtColor::ToQColor(customColours[static_cast<std::size_t>(i)]));
   }
-  dialog.setCurrentColor(ToQColor(colour));
+  dialog.setCurrentColor(QtColor::ToQColor(colour));
 }
 
 bool QtDialogs::ChooseColor(void* owner, std::u16string_view title, std::int32_t& colour,
@@ -117,7 +114,7 @@ bool QtDialogs::ChooseColor(void* owner, std::u16string_view title, std::int32_t
   QColorDialog dialog(Owner(owner));
   Configure(dialog, title, colour, customColours);
   if (dialog.exec() != QDialog::Accepted) return false;
-  colour = FromQColor(dialog.selectedColor());
+  colour = QtColor::FromQColor(dialog.selectedColor());
   return true;
 }
 
