@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <unordered_set>
 
 #include "engine/Hooks.h"
 #include "engine/CharacterDisplay.h"
@@ -105,34 +106,59 @@ std::u16string Prefix(const Run& run, std::u16string_view setting, std::int32_t 
   return prefix;
 }
 
-std::int32_t LongestName(const VariableList& list) {
-  std::size_t width = 0;
-  for (const VariablePtr& v : list.Items()) width = std::max(width, v->Name.size());
-  return static_cast<std::int32_t>(width);
-}
+struct Constant {
+  std::u16string name;
+  std::int32_t index;
+};
 
-// The identifier of each symbol, in table order, and the longest one's length.
-VariableList BuildSymbolConstants(const Run& run, std::int32_t& width) {
+// The identifiers of a SYMBOLS or RULES block in table order, each unique
+// without regard to case as AddConstant makes them. The folded names are
+// kept in a set, so that a large grammar does not search the whole list for
+// each try.
+class ConstantList {
+ public:
+  void Add(std::u16string_view name, std::int32_t index) {
+    std::u16string candidate(name);
+    for (std::int32_t n = 2; taken_.contains(Text::Fold(candidate)); ++n) {
+      Hooks::Yield();
+      candidate = std::u16string(name) + Text::FromInt(n);
+    }
+    taken_.insert(Text::Fold(candidate));
+    width_ = std::max(width_, static_cast<std::int32_t>(candidate.size()));
+    items_.push_back({std::move(candidate), index});
+  }
+  const std::vector<Constant>& Items() const { return items_; }
+  std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+  // The length of the longest identifier.
+  std::int32_t Width() const { return width_; }
+
+ private:
+  std::vector<Constant> items_;
+  std::unordered_set<std::u16string> taken_;
+  std::int32_t width_ = 0;
+};
+
+// The identifier of each symbol, in table order.
+ConstantList BuildSymbolConstants(const Run& run) {
   const std::int32_t caseMode = ParseIdCase(run.Setting(u"ID-CASE"));
   const std::u16string prefix = Prefix(run, u"ID-SYMBOL-PREFIX", caseMode);
-  VariableList list;
+  ConstantList constants;
   for (std::int32_t i = 0; i < run.tables.SymbolTableCount(); ++i) {
     const SymbolPtr symbol = run.tables.SymbolTableEntry(i);
     const std::u16string name = symbol ? symbol->Name() : std::u16string();
-    AddConstant(prefix + Tools::SymbolToIdentifier(name, caseMode, u"", false), i, u"", list);
+    constants.Add(prefix + Tools::SymbolToIdentifier(name, caseMode, u"", false), i);
   }
-  width = LongestName(list);
-  return list;
+  return constants;
 }
 
 // The identifier of each rule: its head without dashes, then its body's
 // terminals unless "ID-USE-RULE-BODY" is FALSE.
-VariableList BuildRuleConstants(const Run& run, std::int32_t& width) {
+ConstantList BuildRuleConstants(const Run& run) {
   const std::int32_t caseMode = ParseIdCase(run.Setting(u"ID-CASE"));
   const std::u16string prefix = Prefix(run, u"ID-RULE-PREFIX", caseMode);
   const std::u16string separator = run.Setting(u"ID-SEPARATOR");
   const bool useBody = Text::Upper(run.Setting(u"ID-USE-RULE-BODY")) != u"FALSE";
-  VariableList list;
+  ConstantList constants;
   for (std::int32_t i = 0; i < run.tables.RuleTableCount(); ++i) {
     const RulePtr rule = run.tables.RuleTableEntry(i);
     std::u16string id = prefix;
@@ -146,10 +172,9 @@ VariableList BuildRuleConstants(const Run& run, std::int32_t& width) {
         }
       }
     }
-    AddConstant(id, i, u"", list);
+    constants.Add(id, i);
   }
-  width = LongestName(list);
-  return list;
+  return constants;
 }
 
 // Blanks before index up to the width of the largest index of a table of count.
@@ -176,18 +201,18 @@ std::u16string WriteParameters(Run& run, const TemplateItem& block) {
 }
 
 std::u16string WriteSymbols(Run& run, const TemplateItem& block) {
-  std::int32_t width = 0;
-  const VariableList constants = BuildSymbolConstants(run, width);
+  const ConstantList constants = BuildSymbolConstants(run);
+  const std::int32_t width = constants.Width();
   const std::int32_t count = constants.Count();
   VariableList vars = BlockVariables();
   for (std::int32_t i = 0; i < count; ++i) {
-    const VariablePtr& constant = constants.Items()[static_cast<std::size_t>(i)];
-    const std::int32_t index = IntegerOf(constant->Value);
+    const Constant& constant = constants.Items()[static_cast<std::size_t>(i)];
+    const std::int32_t index = constant.index;
     const SymbolPtr symbol = run.tables.SymbolTableEntry(index);
     const std::u16string description = symbol ? symbol->Text() : std::u16string();
     const std::u16string name = symbol ? symbol->Name() : std::u16string();
-    Set(vars, u"ID", constant->Name);
-    Set(vars, u"ID.Padded", Utility::PadRight(constant->Name, width));
+    Set(vars, u"ID", constant.name);
+    Set(vars, u"ID.Padded", Utility::PadRight(constant.name, width));
     Set(vars, u"Value", index);
     Set(vars, u"Index", index);
     Set(vars, u"Value.Padded", PaddedIndex(index, count));
@@ -224,19 +249,19 @@ std::u16string WriteRuleSymbols(Run& run, const TemplateItem& block, const Rule&
 }
 
 std::u16string WriteRules(Run& run, const TemplateItem& block) {
-  std::int32_t width = 0;
-  const VariableList constants = BuildRuleConstants(run, width);
+  const ConstantList constants = BuildRuleConstants(run);
+  const std::int32_t width = constants.Width();
   const std::int32_t count = constants.Count();
   VariableList vars = BlockVariables();
   const Rule empty;
   for (std::int32_t i = 0; i < count; ++i) {
-    const VariablePtr& constant = constants.Items()[static_cast<std::size_t>(i)];
-    const std::int32_t index = IntegerOf(constant->Value);
+    const Constant& constant = constants.Items()[static_cast<std::size_t>(i)];
+    const std::int32_t index = constant.index;
     const RulePtr found = run.tables.RuleTableEntry(index);
     const Rule& rule = found ? *found : empty;
     const std::u16string description = found ? rule.Text() : std::u16string();
-    Set(vars, u"ID", constant->Name);
-    Set(vars, u"ID.Padded", Utility::PadRight(constant->Name, width));
+    Set(vars, u"ID", constant.name);
+    Set(vars, u"ID.Padded", Utility::PadRight(constant.name, width));
     Set(vars, u"Value", index);
     Set(vars, u"Index", index);
     Set(vars, u"Value.Padded", PaddedIndex(index, count));
