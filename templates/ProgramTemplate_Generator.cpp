@@ -200,216 +200,219 @@ std::u16string WriteParameters(Run& run, const TemplateItem& block) {
   return WriteChildren(run, block, vars, nullptr, false, {}, {});
 }
 
+// What a loop block takes from its kind: the number of elements, the
+// variables of element i, the variables that follow the settings of the
+// moment each line is written, and the one block it may nest.
+struct LoopKind {
+  LoopKind(std::int32_t elements, LastDelimiter last) : count(elements), lastDelimiter(last) {}
+  std::int32_t count;
+  LastDelimiter lastDelimiter;
+  std::function<void(VariableList&, std::int32_t)> variables;
+  std::function<void(VariableList&, std::int32_t)> lineVariables;
+  std::u16string_view nestedName;
+  std::function<std::u16string(const TemplateItem&, std::int32_t)> nested;
+};
+
+std::u16string WriteLoop(Run& run, const TemplateItem& block, const LoopKind& kind) {
+  VariableList vars = BlockVariables();
+  for (std::int32_t i = 0; i < kind.count; ++i) {
+    kind.variables(vars, i);
+    const Loop loop{i == kind.count - 1, kind.lastDelimiter};
+    NestedWriter nested;
+    if (kind.nested) nested = [&kind, i](const TemplateItem& item) { return kind.nested(item, i); };
+    std::function<void()> beforeLine;
+    if (kind.lineVariables) beforeLine = [&kind, &vars, i] { kind.lineVariables(vars, i); };
+    std::u16string error = WriteChildren(run, block, vars, &loop, true, kind.nestedName, nested, beforeLine);
+    if (!error.empty()) return error;
+  }
+  return {};
+}
+
+// A block that runs once with the variables given and may nest one block.
+std::u16string WriteOnce(Run& run, const TemplateItem& block, VariableList vars, std::u16string_view nestedName,
+                         std::u16string (*nested)(Run&, const TemplateItem&)) {
+  return WriteChildren(run, block, vars, nullptr, true, nestedName,
+                       [&run, nested](const TemplateItem& item) { return nested(run, item); });
+}
+
+VariableList CountVariables(std::int32_t count) {
+  VariableList vars = BlockVariables();
+  Set(vars, u"Count", count);
+  return vars;
+}
+
+VariableList StateTableVariables(std::int32_t count, std::int32_t initialState) {
+  VariableList vars = CountVariables(count);
+  Set(vars, u"InitialState", initialState);
+  return vars;
+}
+
+// The variables that SYMBOLS and RULES share, for the identifier at i.
+void IdentifierVariables(VariableList& vars, const ConstantList& constants, std::int32_t i) {
+  const Constant& constant = constants.Items()[static_cast<std::size_t>(i)];
+  Set(vars, u"ID", constant.name);
+  Set(vars, u"ID.Padded", Utility::PadRight(constant.name, constants.Width()));
+  Set(vars, u"Value", constant.index);
+  Set(vars, u"Index", constant.index);
+  Set(vars, u"Value.Padded", PaddedIndex(constant.index, constants.Count()));
+}
+
+void DescriptionVariables(VariableList& vars, const std::u16string& description) {
+  Set(vars, u"Description", description);
+  Set(vars, u"Description.XML", Utility::XMLText(description));
+}
+
 std::u16string WriteSymbols(Run& run, const TemplateItem& block) {
   const ConstantList constants = BuildSymbolConstants(run);
-  const std::int32_t width = constants.Width();
-  const std::int32_t count = constants.Count();
-  VariableList vars = BlockVariables();
-  for (std::int32_t i = 0; i < count; ++i) {
-    const Constant& constant = constants.Items()[static_cast<std::size_t>(i)];
-    const std::int32_t index = constant.index;
-    const SymbolPtr symbol = run.tables.SymbolTableEntry(index);
-    const std::u16string description = symbol ? symbol->Text() : std::u16string();
+  LoopKind kind(constants.Count(), LastDelimiter::Blanks);
+  kind.variables = [&](VariableList& vars, std::int32_t i) {
+    IdentifierVariables(vars, constants, i);
+    const SymbolPtr symbol = run.tables.SymbolTableEntry(constants.Items()[static_cast<std::size_t>(i)].index);
     const std::u16string name = symbol ? symbol->Name() : std::u16string();
-    Set(vars, u"ID", constant.name);
-    Set(vars, u"ID.Padded", Utility::PadRight(constant.name, width));
-    Set(vars, u"Value", index);
-    Set(vars, u"Index", index);
-    Set(vars, u"Value.Padded", PaddedIndex(index, count));
-    Set(vars, u"Description", description);
-    Set(vars, u"Description.XML", Utility::XMLText(description));
+    DescriptionVariables(vars, symbol ? symbol->Text() : std::u16string());
     Set(vars, u"Name", name);
     Set(vars, u"Name.XML", Utility::XMLText(name));
     Set(vars, u"Kind", symbol ? symbol->Kind() : 0);
-    const Loop loop{i == count - 1, LastDelimiter::Blanks};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, {}, {});
-    if (!error.empty()) return error;
-  }
-  return {};
+  };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteSymbolTable(Run& run, const TemplateItem& block) {
-  VariableList vars = BlockVariables();
-  Set(vars, u"Count", run.tables.SymbolTableCount());
-  return WriteChildren(run, block, vars, nullptr, true, u"SYMBOLS",
-                       [&run](const TemplateItem& item) { return WriteSymbols(run, item); });
+  return WriteOnce(run, block, CountVariables(run.tables.SymbolTableCount()), u"SYMBOLS", WriteSymbols);
 }
 
 std::u16string WriteRuleSymbols(Run& run, const TemplateItem& block, const Rule& rule) {
-  VariableList vars = BlockVariables();
-  const std::int32_t count = rule.SymbolCount();
-  for (std::int32_t i = 0; i < count; ++i) {
+  LoopKind kind(rule.SymbolCount(), LastDelimiter::Empty);
+  kind.variables = [&rule](VariableList& vars, std::int32_t i) {
     const SymbolPtr symbol = rule.Symbols(i);
     Set(vars, u"SymbolIndex", symbol ? symbol->TableIndex() : -1);
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, {}, {});
-    if (!error.empty()) return error;
-  }
-  return {};
+  };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteRules(Run& run, const TemplateItem& block) {
   const ConstantList constants = BuildRuleConstants(run);
-  const std::int32_t width = constants.Width();
-  const std::int32_t count = constants.Count();
-  VariableList vars = BlockVariables();
   const Rule empty;
-  for (std::int32_t i = 0; i < count; ++i) {
-    const Constant& constant = constants.Items()[static_cast<std::size_t>(i)];
-    const std::int32_t index = constant.index;
-    const RulePtr found = run.tables.RuleTableEntry(index);
-    const Rule& rule = found ? *found : empty;
-    const std::u16string description = found ? rule.Text() : std::u16string();
-    Set(vars, u"ID", constant.name);
-    Set(vars, u"ID.Padded", Utility::PadRight(constant.name, width));
-    Set(vars, u"Value", index);
-    Set(vars, u"Index", index);
-    Set(vars, u"Value.Padded", PaddedIndex(index, count));
-    Set(vars, u"Description", description);
-    Set(vars, u"Description.XML", Utility::XMLText(description));
+  const auto ruleAt = [&](std::int32_t i) -> const Rule& {
+    const Rule* found = run.tables.RuleTable().Get(constants.Items()[static_cast<std::size_t>(i)].index);
+    return found ? *found : empty;
+  };
+  LoopKind kind(constants.Count(), LastDelimiter::Blanks);
+  kind.variables = [&](VariableList& vars, std::int32_t i) {
+    IdentifierVariables(vars, constants, i);
+    const Rule& rule = ruleAt(i);
+    const bool found = &rule != &empty;
+    DescriptionVariables(vars, found ? rule.Text() : std::u16string());
     Set(vars, u"Name", found ? rule.NameText() : std::u16string());
     Set(vars, u"NonterminalIndex", rule.RuleNonterminal() ? rule.RuleNonterminal()->TableIndex() : -1);
     Set(vars, u"SymbolCount", rule.SymbolCount());
-    const Loop loop{i == count - 1, LastDelimiter::Blanks};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, u"RULE-SYMBOLS",
-                                         [&](const TemplateItem& item) { return WriteRuleSymbols(run, item, rule); });
-    if (!error.empty()) return error;
-  }
-  return {};
+  };
+  kind.nestedName = u"RULE-SYMBOLS";
+  kind.nested = [&](const TemplateItem& item, std::int32_t i) { return WriteRuleSymbols(run, item, ruleAt(i)); };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteRuleTable(Run& run, const TemplateItem& block) {
-  VariableList vars = BlockVariables();
-  Set(vars, u"Count", run.tables.RuleTableCount());
-  return WriteChildren(run, block, vars, nullptr, true, u"RULES",
-                       [&run](const TemplateItem& item) { return WriteRules(run, item); });
+  return WriteOnce(run, block, CountVariables(run.tables.RuleTableCount()), u"RULES", WriteRules);
 }
 
 std::u16string WriteChars(Run& run, const TemplateItem& block, const NumberSet& set) {
-  VariableList vars = BlockVariables();
-  const std::int32_t count = set.Count();
-  for (std::int32_t i = 0; i < count; ++i) {
-    Set(vars, u"UnicodeIndex", set.Member(i));
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, {}, {});
-    if (!error.empty()) return error;
-  }
-  return {};
+  LoopKind kind(set.Count(), LastDelimiter::Empty);
+  kind.variables = [&set](VariableList& vars, std::int32_t i) { Set(vars, u"UnicodeIndex", set.Member(i)); };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteCharSets(Run& run, const TemplateItem& block) {
   const NumberSetList& sets = run.tables.CharacterSetTable();
-  const std::int32_t count = sets.Count();
-  VariableList vars = BlockVariables();
-  for (std::int32_t i = 0; i < count; ++i) {
+  LoopKind kind(sets.Count(), LastDelimiter::Empty);
+  kind.variables = [&sets](VariableList& vars, std::int32_t i) {
     const NumberSet& set = *sets.Member(i);
     std::u16string chars;
     for (std::int32_t code : set.Items()) chars += static_cast<char16_t>(code);
     Set(vars, u"Index", i);
     Set(vars, u"CharCount", set.Count());
     Set(vars, u"Chars.XML", Utility::XMLText(chars));
-    // The lists follow the settings of the moment each line is written.
-    const auto lists = [&run, &vars, &set] {
-      const std::u16string delimiter = run.Setting(kDelimiter);
-      Set(vars, u"Chars.List", ParserBase::NumberListText(set, delimiter));
-      Set(vars, u"Chars.RangeList", ParserBase::NumberRangesText(set, run.Setting(u"RANGE-CHARS"), delimiter));
-    };
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, u"CHARS",
-                                         [&](const TemplateItem& item) { return WriteChars(run, item, set); }, lists);
-    if (!error.empty()) return error;
-  }
-  return {};
+  };
+  kind.lineVariables = [&run, &sets](VariableList& vars, std::int32_t i) {
+    const NumberSet& set = *sets.Member(i);
+    const std::u16string delimiter = run.Setting(kDelimiter);
+    Set(vars, u"Chars.List", ParserBase::NumberListText(set, delimiter));
+    Set(vars, u"Chars.RangeList", ParserBase::NumberRangesText(set, run.Setting(u"RANGE-CHARS"), delimiter));
+  };
+  kind.nestedName = u"CHARS";
+  kind.nested = [&](const TemplateItem& item, std::int32_t i) { return WriteChars(run, item, *sets.Member(i)); };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteCharSetTable(Run& run, const TemplateItem& block) {
-  VariableList vars = BlockVariables();
-  Set(vars, u"Count", run.tables.CharacterSetTable().Count());
-  return WriteChildren(run, block, vars, nullptr, true, u"CHAR-SETS",
-                       [&run](const TemplateItem& item) { return WriteCharSets(run, item); });
+  return WriteOnce(run, block, CountVariables(run.tables.CharacterSetTable().Count()), u"CHAR-SETS", WriteCharSets);
 }
 
 std::u16string WriteDFAEdges(Run& run, const TemplateItem& block, const FAState& state) {
-  VariableList vars = BlockVariables();
-  const std::int32_t count = state.EdgeCount();
-  for (std::int32_t i = 0; i < count; ++i) {
+  LoopKind kind(state.EdgeCount(), LastDelimiter::Empty);
+  kind.variables = [&state](VariableList& vars, std::int32_t i) {
     const FAEdge& edge = *state.Edge(i);
     Set(vars, u"CharSetIndex", edge.SetIndex);
     Set(vars, u"Target", edge.Target);
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, {}, {});
-    if (!error.empty()) return error;
-  }
-  return {};
+  };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteDFAStates(Run& run, const TemplateItem& block) {
   const FAStateList& states = run.tables.DFATable();
-  const std::int32_t count = states.Count();
-  VariableList vars = BlockVariables();
   const FAState empty;
-  for (std::int32_t i = 0; i < count; ++i) {
+  const auto stateAt = [&](std::int32_t i) -> const FAState& {
     const FAState* found = states.Get(i);
-    const FAState& state = found ? *found : empty;
+    return found ? *found : empty;
+  };
+  LoopKind kind(states.Count(), LastDelimiter::Empty);
+  kind.variables = [&](VariableList& vars, std::int32_t i) {
     Set(vars, u"Index", i);
-    Set(vars, u"AcceptIndex", state.AcceptSymbol());
-    Set(vars, u"EdgeCount", state.EdgeCount());
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, u"DFA-EDGES",
-                                         [&](const TemplateItem& item) { return WriteDFAEdges(run, item, state); });
-    if (!error.empty()) return error;
-  }
-  return {};
+    Set(vars, u"AcceptIndex", stateAt(i).AcceptSymbol());
+    Set(vars, u"EdgeCount", stateAt(i).EdgeCount());
+  };
+  kind.nestedName = u"DFA-EDGES";
+  kind.nested = [&](const TemplateItem& item, std::int32_t i) { return WriteDFAEdges(run, item, stateAt(i)); };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteDFATable(Run& run, const TemplateItem& block) {
-  VariableList vars = BlockVariables();
-  Set(vars, u"Count", run.tables.DFATable().Count());
-  Set(vars, u"InitialState", run.tables.InitialDFAState());
-  return WriteChildren(run, block, vars, nullptr, true, u"DFA-STATES",
-                       [&run](const TemplateItem& item) { return WriteDFAStates(run, item); });
+  return WriteOnce(run, block, StateTableVariables(run.tables.DFATable().Count(), run.tables.InitialDFAState()),
+                   u"DFA-STATES", WriteDFAStates);
 }
 
 std::u16string WriteLALRActions(Run& run, const TemplateItem& block, const LRActionTable& table) {
-  VariableList vars = BlockVariables();
-  const std::int32_t count = table.Count();
-  for (std::int32_t i = 0; i < count; ++i) {
+  LoopKind kind(table.Count(), LastDelimiter::Empty);
+  kind.variables = [&table](VariableList& vars, std::int32_t i) {
     const LRAction& action = *table.Item(i);
     Set(vars, u"SymbolIndex", action.SymbolIndex());
     Set(vars, u"Action", action.Action);
     Set(vars, u"Action.Name", action.ActionName());
     Set(vars, u"Value", action.Value);
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, {}, {});
-    if (!error.empty()) return error;
-  }
-  return {};
+  };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteLALRStates(Run& run, const TemplateItem& block) {
   const LRActionTableList& tables = run.tables.LALRTables();
-  const std::int32_t count = tables.Count();
-  VariableList vars = BlockVariables();
   const LRActionTable empty;
-  for (std::int32_t i = 0; i < count; ++i) {
+  const auto tableAt = [&](std::int32_t i) -> const LRActionTable& {
     const LRActionTable* found = tables.Get(i);
-    const LRActionTable& table = found ? *found : empty;
+    return found ? *found : empty;
+  };
+  LoopKind kind(tables.Count(), LastDelimiter::Empty);
+  kind.variables = [&](VariableList& vars, std::int32_t i) {
     Set(vars, u"Index", i);
-    Set(vars, u"ActionCount", table.Count());
-    const Loop loop{i == count - 1, LastDelimiter::Empty};
-    std::u16string error = WriteChildren(run, block, vars, &loop, true, u"LALR-ACTIONS",
-                                         [&](const TemplateItem& item) { return WriteLALRActions(run, item, table); });
-    if (!error.empty()) return error;
-  }
-  return {};
+    Set(vars, u"ActionCount", tableAt(i).Count());
+  };
+  kind.nestedName = u"LALR-ACTIONS";
+  kind.nested = [&](const TemplateItem& item, std::int32_t i) { return WriteLALRActions(run, item, tableAt(i)); };
+  return WriteLoop(run, block, kind);
 }
 
 std::u16string WriteLALRTable(Run& run, const TemplateItem& block) {
-  VariableList vars = BlockVariables();
-  Set(vars, u"Count", run.tables.LALRTables().Count());
-  Set(vars, u"InitialState", run.tables.InitialLALRState());
-  return WriteChildren(run, block, vars, nullptr, true, u"LALR-STATES",
-                       [&run](const TemplateItem& item) { return WriteLALRStates(run, item); });
+  return WriteOnce(run, block, StateTableVariables(run.tables.LALRTables().Count(), run.tables.InitialLALRState()),
+                   u"LALR-STATES", WriteLALRStates);
 }
 
 using Writer = std::u16string (*)(Run&, const TemplateItem&);

@@ -11,20 +11,15 @@
 #include "engine/TextStream.h"
 #include "templates/ProgramTemplate.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/templates/TemplateText.h"
 
 namespace {
 
 using ProgramTemplate::ReadTemplateItem;
 using ProgramTemplate::ScanTemplate;
 
-std::string U8(std::u16string_view text) { return Text::ToUtf8(text); }
-
-// Lines joined with CR LF after each.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
+using template_test::Lines;
+using template_test::U8;
 
 // An item as a compact dump: a text item as its text in quotes (CR LF shown
 // as |), a named item as its name with its children in brackets, an error

@@ -13,18 +13,14 @@
 #include "engine/VORNParser.h"
 #include "templates/ProgramTemplate.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/templates/TemplateText.h"
 
 namespace {
 
 using ProgramTemplate::CreateSkeletonProgram;
 
-std::string U8(std::u16string_view text) { return Text::ToUtf8(text); }
-
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
+using template_test::Lines;
+using template_test::U8;
 
 // Symbols EOF, Error, Whitespace, +, Id, <Add-Exp>; the rules
 // <Add-Exp> ::= <Add-Exp> '+' Id and <Add-Exp> ::= Id; three character sets,
