@@ -15,6 +15,9 @@
 #include "yacc/YACCtoVORN.h"
 #include "yacc/frmGrammarWizard.h"
 #include "yacc/frmImportYACC.h"
+#include "yacc/qt/WizardWindows.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -202,6 +205,35 @@ TEST_F(WizardWindows, GrammarWizardChoicesAndCancel) {
   QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(BuilderUI::State().PendingGrammarText, u"");
+}
+
+TEST_F(WizardWindows, FileNewAndFileImportShowTheirWizardsModally) {
+  std::string seen;
+  // Finish the new-grammar wizard at once by walking it to its end.
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    seen += modal ? modal->objectName().toStdString() : "none";
+    if (!modal) return;
+    auto* next = modal->findChild<QPushButton*>("cmdNext");
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(next, Qt::LeftButton);
+  });
+  BuilderFrontEnd::FileNew(nullptr);
+  EXPECT_EQ(seen, "frmGrammarWizard");
+  EXPECT_EQ(person.text, GrammarWizard::GenerateGrammar(GrammarWizard::Choices()));
+  EXPECT_EQ(BuilderUI::State().BuildState, BuildStateGrammarReady);
+
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    seen += modal ? " " + modal->objectName().toStdString() : " none";
+    if (modal) QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+  });
+  BuilderUI::State().GrammarModified = false;
+  BuilderFrontEnd::FileImport(nullptr);
+  EXPECT_EQ(seen, "frmGrammarWizard frmImportYACC");
+  // Cancel leaves no text: the editor gets the default header.
+  EXPECT_NE(person.text, u"");
+  EXPECT_EQ(person.text.find(u"<Program>"), std::u16string::npos);
+  EXPECT_FALSE(BuilderUI::IsBusy());
 }
 
 }  // namespace
