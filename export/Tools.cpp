@@ -1,8 +1,23 @@
 #include "export/Tools.h"
 
 #include <array>
+#include <set>
 
 #include "engine/Text.h"
+#include "engine/Utility.h"
+
+// note [unique names]
+// The outputs that need identifiers (the YACC export's tokens and rules, the
+// web page's anchors) must never give two symbols one name, yet should keep
+// the names that SymbolToIdentifier makes wherever they can. So the names are
+// chosen in two passes. The first keeps every name that the output takes and
+// that no earlier entry kept. The second changes the others, in order: each
+// character outside ASCII letters, digits and "_" becomes "_" and its code in
+// four or more upper-case hexadecimal digits, a digit first gets "_" put
+// before it, an empty name becomes "_", and a name that the output still
+// refuses or that is taken gets the separator and the first number from 1 on
+// that makes it free. A changed name therefore never takes a name that
+// another entry keeps.
 
 namespace Tools {
 
@@ -39,7 +54,52 @@ void AppendName(std::u16string& out, char16_t c) {
   out += c;
 }
 
+// The name with every character outside identifier characters encoded and a
+// digit first behind "_".
+std::u16string Encoded(std::u16string_view name) {
+  std::u16string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i];
+    if (IsIdentifierChar(c)) {
+      out += c;
+    } else {
+      const std::u16string hex = Utility::Hex2(static_cast<std::int32_t>(Text::CodePointAt(name, i)));
+      out += u'_';
+      out.append(hex.size() < 4 ? 4 - hex.size() : 0, u'0');
+      out += hex;
+    }
+  }
+  if (out.empty() || (out[0] >= u'0' && out[0] <= u'9')) out.insert(out.begin(), u'_');
+  return out;
+}
+
 }  // namespace
+
+std::vector<std::u16string> UniqueNames(const std::vector<std::u16string>& natural, const std::vector<bool>& wanted,
+                                        bool (*acceptable)(std::u16string_view), std::u16string_view separator) {
+  std::vector<std::u16string> names(natural.size());
+  std::vector<bool> settled(natural.size(), false);
+  std::set<std::u16string> taken;
+  for (std::size_t i = 0; i < natural.size(); ++i) {
+    if (i >= wanted.size() || !wanted[i]) {
+      settled[i] = true;
+    } else if (acceptable(natural[i]) && taken.insert(natural[i]).second) {
+      names[i] = natural[i];
+      settled[i] = true;
+    }
+  }
+  for (std::size_t i = 0; i < natural.size(); ++i) {
+    if (settled[i]) continue;
+    const std::u16string base = Encoded(natural[i]);
+    std::u16string name = base;
+    for (std::int32_t n = 1; !acceptable(name) || taken.contains(name); ++n) {
+      name = base + std::u16string(separator) + Utility::ValueText(n);
+    }
+    taken.insert(name);
+    names[i] = std::move(name);
+  }
+  return names;
+}
 
 bool IsIdentifierText(std::u16string_view text) {
   for (char16_t c : text) {

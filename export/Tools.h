@@ -42,6 +42,13 @@ std::u16string ProperCase(std::u16string_view text);
 std::u16string SymbolToIdentifier(std::u16string_view name, std::int32_t caseMode,
                                   std::u16string_view spaceReplacement, bool dropDashes);
 
+// One name per entry, no two alike: entry i keeps natural[i] when acceptable
+// takes it and no earlier entry kept it; otherwise it is changed (see note
+// [unique names] in Tools.cpp) with separator between name and number.
+// Entries that are not wanted get "" and take no name.
+std::vector<std::u16string> UniqueNames(const std::vector<std::u16string>& natural, const std::vector<bool>& wanted,
+                                        bool (*acceptable)(std::u16string_view), std::u16string_view separator);
+
 // --- Table exports -------------------------------------------------------
 // Each reads ParserBase::GrammarTables() and writes its file through a
 // TextStream, which puts the file in place only once it is complete: false

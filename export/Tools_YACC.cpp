@@ -9,15 +9,11 @@
 // takes it as an identifier of its own: not empty, no digit first, made of
 // ASCII letters, digits and "_" only, none of the names Bison gives a meaning
 // of its own (kReserved), and not the name of an earlier symbol. Otherwise,
-// and only then, it is changed: each character outside ASCII letters, digits
-// and "_" becomes "_" and its code in four or more hexadecimal digits, a digit
-// first gets "_" put before it, and a name that is still reserved or taken
-// gets the first number from 1 on that makes it free. The kept names are
-// chosen first, over the whole table, so a changed name never takes the name
-// that another symbol keeps. Two symbols never share an identifier.
+// and only then, it is changed as Tools::UniqueNames changes names (see note
+// [unique names] in Tools.cpp), the number put straight after the name. Two
+// symbols never share an identifier.
 
 #include <array>
-#include <set>
 
 #include "engine/Text.h"
 #include "engine/TextStream.h"
@@ -55,24 +51,6 @@ std::u16string NaturalIdentifier(const Symbol& symbol) {
   return SymbolToIdentifier(symbol.Name(), kCaseLower, u"_", false);
 }
 
-// The identifier made of a name that Bison would not take as it is.
-std::u16string Encoded(std::u16string_view name) {
-  std::u16string out;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i];
-    if (IsIdentifierText(std::u16string_view(&c, 1))) {
-      out += c;
-    } else {
-      const std::u16string hex = Utility::Hex2(static_cast<std::int32_t>(Text::CodePointAt(name, i)));
-      out += u'_';
-      out.append(hex.size() < 4 ? 4 - hex.size() : 0, u'0');
-      out += hex;
-    }
-  }
-  if (out.empty() || IsDigit(out[0])) out.insert(out.begin(), u'_');
-  return out;
-}
-
 bool UsesIdentifier(std::int32_t kind) { return kind == SymbolKindTerminal || kind == SymbolKindNonterminal; }
 
 // The comment's values: "*/" would end the comment early, and a character
@@ -97,29 +75,15 @@ std::u16string CommentText(std::u16string_view value) {
 }  // namespace
 
 std::vector<std::u16string> YACCIdentifiers(const SymbolList& symbols) {
-  const std::int32_t count = symbols.Count();
-  std::vector<std::u16string> names(static_cast<std::size_t>(count));
-  std::vector<bool> settled(names.size(), false);
-  std::set<std::u16string> taken;
-  for (std::int32_t i = 0; i < count; ++i) {
+  std::vector<std::u16string> natural(static_cast<std::size_t>(symbols.Count()));
+  std::vector<bool> wanted(natural.size(), false);
+  for (std::int32_t i = 0; i < symbols.Count(); ++i) {
     const Symbol* symbol = symbols.Get(i);
-    if (symbol == nullptr || !UsesIdentifier(symbol->Kind())) {
-      settled[static_cast<std::size_t>(i)] = true;
-      continue;
-    }
-    std::u16string name = NaturalIdentifier(*symbol);
-    if (IsBisonIdentifier(name) && taken.insert(name).second) settled[static_cast<std::size_t>(i)] = true;
-    names[static_cast<std::size_t>(i)] = std::move(name);
+    if (symbol == nullptr || !UsesIdentifier(symbol->Kind())) continue;
+    natural[static_cast<std::size_t>(i)] = NaturalIdentifier(*symbol);
+    wanted[static_cast<std::size_t>(i)] = true;
   }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (settled[i]) continue;
-    std::u16string base = Encoded(names[i]);
-    std::u16string name = base;
-    for (std::int32_t n = 1; IsReserved(name) || taken.contains(name); ++n) name = base + Utility::ValueText(n);
-    taken.insert(name);
-    names[i] = std::move(name);
-  }
-  return names;
+  return UniqueNames(natural, wanted, &IsBisonIdentifier, u"");
 }
 
 bool WriteYACCGrammar(std::u16string_view fileName) {
