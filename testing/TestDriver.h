@@ -28,6 +28,10 @@ class TestWindowView {
   virtual void LoadTestReportItem(const TestParseItemPtr& record) = 0;
   virtual void SetMessage(std::u16string_view text) = 0;
   virtual void SetTab(std::int32_t index) = 0;
+  // A test file's text loaded by the shell: Reset, the text as the input,
+  // not modified.
+  virtual void LoadTestText(std::u16string_view text) = 0;
+  virtual void SetSourceModified(bool modified) = 0;
 };
 
 namespace TestDriver {

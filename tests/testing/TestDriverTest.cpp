@@ -46,6 +46,11 @@ class FakeWindow : public TestWindowView {
   }
   void SetMessage(std::u16string_view message) override { calls.push_back("Status " + U8(message)); }
   void SetTab(std::int32_t index) override { calls.push_back("Tab " + std::to_string(index)); }
+  void LoadTestText(std::u16string_view t) override {
+    text = t;
+    calls.push_back("Load " + U8(t));
+  }
+  void SetSourceModified(bool modified) override { calls.push_back(modified ? "Modified" : "Saved"); }
 
   std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };

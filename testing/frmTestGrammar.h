@@ -1,0 +1,91 @@
+#pragma once
+// frmTestGrammar ("Test Grammar "): the child window of the main window in
+// which a sample text is parsed with the current tables. The input above,
+// the parse actions and the parse tree on two tabs below, a status box and
+// the four test commands in the footer. The window shows what the test
+// driver (testing/TestCommands.h) tells it, and registers itself with the
+// driver while it exists.
+//
+// Constructing the window is its load; closing it is refused while Parse
+// All runs, and otherwise ends the run and forgets its records.
+
+#include <QWidget>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "testing/TestDriver.h"
+
+class LayoutFrame;
+class QAction;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmTestGrammar : public QWidget, public TestWindowView {
+  Q_OBJECT
+
+ public:
+  explicit frmTestGrammar(QWidget* parent = nullptr);
+  ~frmTestGrammar() override;
+
+  // --- The window's members, as the driver and the shell call them.
+  void Clear() override;
+  void HighLightText(std::int32_t line, std::int32_t column, std::int32_t length) override;
+  void ClearHighLight() override;
+  bool SourceModified() const { return sourceModified_; }
+  void SetSourceModified(bool modified) override { sourceModified_ = modified; }
+  void LoadTestText(std::u16string_view text) override;
+  void DisplayData();
+  void LoadReductionTree(const TestParseNodePtr& tree) override;
+  void LoadTestReportList(const TestParseItemList& records) override;
+  void LoadTestReportItem(const TestParseItemPtr& record) override;
+  void RefreshControls();
+  void Reset();
+  void SetMessage(std::u16string_view text) override;
+  void SetTab(std::int32_t index) override;
+  void CollapseNodes();
+  void ExpandNodes();
+  std::u16string TestText() const override;
+  // Replaces the input (CR LF line ends).
+  void SetTestText(std::u16string_view text);
+
+  // Opens the LALR state browser at a state (a Reduce or Shift row's
+  // double-click); nothing when unset.
+  std::function<void(std::int32_t state)> ShowLALRState;
+  // The right button over the input and over the tree: the main window's
+  // popup menus; nothing when unset.
+  std::function<void(QWidget* over, const QPoint& globalPosition)> ShowInputMenu;
+  std::function<void(QWidget* over, const QPoint& globalPosition)> ShowTreeMenu;
+
+  LayoutFrame* Layout;
+  QPlainTextEdit* txtTest;
+  QTabWidget* TabData;
+  QTreeWidget* lvParseData;
+  QTreeWidget* tvParse;
+  LayoutFrame* LayoutFooter;
+  QPlainTextEdit* txtStatus;
+  QToolBar* tbControls;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void tbControls_ButtonClick(const QString& key);
+  void lvParseData_Click();
+  void lvParseData_DblClick(QTreeWidgetItem* item);
+  void txtTest_Change();
+  void txtTest_SelChange();
+  void DrawChildren(QTreeWidgetItem* parent, const TestParseNode& node);
+  QAction* Button(const QString& key) const;
+
+  bool sourceModified_ = false;
+  bool closed_ = false;
+  std::chrono::steady_clock::time_point lastPaint_;
+};
