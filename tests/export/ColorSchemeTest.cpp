@@ -189,3 +189,25 @@ TEST(ColorSchemes, FilePathOfANameMadeSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The schemes beside the program read back as written, each under its own
+// name, and none of them is the built-in one.
+TEST(ShippedSchemes, ReadBackExactlyAsTheyAreWritten) {
+  const std::filesystem::path folder = std::filesystem::path(VORN_BIN_DIR) / "Colors";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto scheme = ColorSchemes::ReadSchemeFile(Text::FromUtf8(entry.path().string()));
+    ASSERT_TRUE(scheme.has_value());
+    EXPECT_EQ(Text::ToUtf8(ColorSchemes::SchemeFileText(*scheme)), GetBytes(entry.path()));
+    EXPECT_EQ(entry.path().filename().string(), Text::ToUtf8(scheme->Name) + ".ini");
+    EXPECT_FALSE(scheme->Comment.empty());
+    EXPECT_NE(*scheme, WebPageColorScheme{});
+    names.push_back(Text::ToUtf8(scheme->Name));
+  }
+  EXPECT_GE(names.size(), 3u);
+}
+
+}  // namespace
