@@ -24,6 +24,7 @@
 #include "compiler/BuilderLALR.h"
 #include "shell/BuilderUI.h"
 #include "tests/compiler/ReaderFixture.h"
+#include "tests/engine/TempFolder.h"
 #include "ui/UIStylesheet.h"
 #include "ui/frmDFAStateBrowser.h"
 #include "ui/frmLALRStateBrowser.h"
@@ -367,13 +368,18 @@ TEST_F(ViewWindowsTest, LALRBrowserShowsNotesActionsConfigurationsAndPriorStates
 
 TEST_F(ViewWindowsTest, LALRBrowserAfterATableLoadAndAfterAReset) {
   BuildSample("calculator.grm");
-  Builder::LoadLRStatesFromTables();
+  TempFolder folder;
+  const std::u16string file = folder.Name("calculator.cgt");
+  ASSERT_TRUE(ParserBase::GrammarTables().SaveTables(file));
+  LRConstruction::Clear();
+  ASSERT_TRUE(BuilderUI::LoadCompiledTables(file));
   frmLALRStateBrowser lalr;
   lalr.DisplayData(1);
   EXPECT_EQ(Column(lalr.lvConfigs, 0), (std::vector<std::string>{"There are no configurations to display.",
                                                                   "This information is not saved to the ",
                                                                   "Compiled Grammar Table file."}));
   EXPECT_GT(lalr.lvActions->topLevelItemCount(), 0);
+  EXPECT_GT(lalr.lvPriorStates->topLevelItemCount(), 0) << "prior states are rebuilt from the actions";
 
   // A smaller table: the old number shows state 0; none at all: the no-states title.
   LRConstruction::Clear();
