@@ -85,7 +85,6 @@ BENCHMARK(BM_LogWindow_LargeGrammarLog)->Unit(benchmark::kMillisecond);
 
 // The log of a grammar full of problems: 20,000 entries, all shown.
 void BM_LogWindow_Fill(benchmark::State& state) {
-  largegrammar::BuildLargeGrammarLALROnce();
   Report& log = Builder::BuildLog();
   log.Clear();
   for (std::int32_t i = 0; i < 20000; ++i) {
