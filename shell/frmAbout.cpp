@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -14,25 +13,9 @@
 #include "shell/Product.h"
 #include "shell/qt/InfoPictures.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace {
-
-// The footer strip: a button on the button-face colour with a divider along
-// its top edge, shadow first, then highlight.
-class FooterStrip : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawLine(0, 1, width() - 1, 1);
-  }
-};
 
 QFont ArialFont(double points, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -93,7 +76,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow) {
   txtAbout->setFont(ArialFont(8.25, false));
   txtAbout->setGeometry(122, 118, width - 132, height - footer - 124);
 
-  picFooter = new FooterStrip(this);
+  picFooter = new BuilderUI::DividerBox(this);
   picFooter->setObjectName(QStringLiteral("picFooter"));
   picFooter->setGeometry(0, height - footer, width, footer);
   cmdClose = new QPushButton(QStringLiteral("Close"), picFooter);
@@ -120,10 +103,7 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 void ShowAbout(QWidget* mainWindow) {
   BuilderUI::RunGuarded(u"frmAbout", u"Form_Load", false, [&] {
     frmAbout about(mainWindow);
-    if (mainWindow != nullptr) {
-      const QRect area = mainWindow->rect();
-      about.move(mainWindow->mapToGlobal(QPoint((area.width() - about.width()) / 2, (area.height() - about.height()) / 2)));
-    }
+    BuilderUI::CenterInMDI(&about, mainWindow);
     about.exec();
   });
 }

@@ -13,6 +13,7 @@
 #include "shell/InfoWindows.h"
 #include "shell/qt/InfoPictures.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/WindowRoutines.h"
 
 frmTip::frmTip(QWidget* mainWindow, const std::u16string& tipFolder) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("frmTip"));
@@ -82,10 +83,7 @@ frmTip::frmTip(QWidget* mainWindow, const std::u16string& tipFolder) : QDialog(m
     DisplayCurrentTip();
   });
   adjustSize();
-  if (mainWindow != nullptr) {
-    const QRect area = mainWindow->rect();
-    move(mainWindow->mapToGlobal(QPoint((area.width() - width()) / 2, (area.height() - height()) / 2)));
-  }
+  BuilderUI::CenterInMDI(this, mainWindow);
 }
 
 void frmTip::LoadTips(const std::u16string& folder) {

@@ -6,8 +6,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <exception>
 #include <memory>
 
+#include "shell/BuilderUI.h"
 #include "shell/qt/QtText.h"
 #include "ui/PrinterControl.h"
 
@@ -128,6 +130,37 @@ bool PrintListing(QPrinter& printer, const std::u16string& text, const PageSetti
     return false;
   }
   return true;
+}
+
+PageSettings CurrentPageSettings() {
+  const BuilderUI::UIState& s = BuilderUI::State();
+  PageSettings page;
+  page.FontName = ToQString(s.PageFontName);
+  page.FontSize = s.PageFontSize;
+  page.FontBold = s.PageFontBold;
+  page.Centimetres = s.PageScale == u"cm";
+  page.MarginLeft = s.PageMarginLeft;
+  page.MarginRight = s.PageMarginRight;
+  page.MarginTop = s.PageMarginTop;
+  page.MarginBottom = s.PageMarginBottom;
+  page.LineNumbers = s.PageLineNumbers;
+  return page;
+}
+
+void FilePrint(QWidget* mainWindow) {
+  // Printing failures are the user's to see, not the error log's.
+  QString error;
+  try {
+    if (!ShowPrinterDialog(mainWindow)) return;
+    if (PrintListing(Printer(), BuilderUI::Windows().GrammarText(), CurrentPageSettings(), error)) return;
+  } catch (const std::exception& failure) {
+    error = QString::fromUtf8(failure.what());
+  } catch (...) {
+    error = QStringLiteral("The printer reported a failure.");
+  }
+  BuilderUI::Dialogs().ShowMessage(BuilderUI::MessageRequest{
+      u"The grammar could not be printed: \r\n\r\n" + FromQString(error), u"", BuilderUI::MessageIconCritical,
+      BuilderUI::MessageButtonsOK});
 }
 
 }  // namespace GrammarPrinter

@@ -35,4 +35,12 @@ bool ShowPrinterDialog(QWidget* owner);
 // could not be printed; nothing is sent for refused margins.
 bool PrintListing(QPrinter& printer, const std::u16string& text, const PageSettings& page, QString& error);
 
+// The page settings of BuilderUI's state.
+PageSettings CurrentPageSettings();
+
+// File > Print: the print dialog, then the grammar editor's text with the
+// page settings; a failure shows "The grammar could not be printed: " and the
+// reason. Nothing happens when the dialog is cancelled.
+void FilePrint(QWidget* mainWindow);
+
 }  // namespace GrammarPrinter
