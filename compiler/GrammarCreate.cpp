@@ -11,13 +11,6 @@ namespace {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
 // An optional sign, digits, an optional fraction, blanks around it. The
 // magnitude is rounded exactly from the digits (no floating point), a half to
 // the even neighbour, and the sign applied afterwards.
@@ -54,7 +47,7 @@ std::int32_t HexValue(std::u16string_view rest) {
   if (rest.empty() || rest.size() > 8) return -1;
   std::uint32_t value = 0;
   for (char16_t c : rest) {
-    const int d = HexDigit(c);
+    const int d = Text::HexDigitValue(c);
     if (d < 0) return -1;
     value = (value << 4) | static_cast<std::uint32_t>(d);
   }

@@ -202,6 +202,13 @@ int CompareNames(std::u16string_view a, std::u16string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+int HexDigitValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
 std::u16string FromInt(std::int64_t value) {
   const std::string s = std::to_string(value);
   return std::u16string(s.begin(), s.end());

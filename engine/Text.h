@@ -40,6 +40,8 @@ int CompareNames(std::u16string_view a, std::u16string_view b);
 inline bool NameLess(std::u16string_view a, std::u16string_view b) { return CompareNames(a, b) < 0; }
 
 std::u16string FromInt(std::int64_t value);
+// The value of a hexadecimal digit (0-9, a-f, A-F), -1 for any other character.
+int HexDigitValue(char16_t c);
 
 // Blanks (spaces and tabs) removed at both ends.
 std::u16string Trim(std::u16string_view text);

@@ -48,13 +48,6 @@ bool NameTaken(std::u16string_view name) {
 // rule: blanks and control characters.
 bool NeedsDefinition(char16_t c) { return c <= 0x20 || (c >= 0x7F && c <= 0xA0); }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
 std::u16string Quoted(std::u16string_view text) {
   std::u16string out = u"'";
   for (char16_t c : text) {
@@ -465,8 +458,8 @@ std::u16string LiteralValue(std::u16string_view literal) {
       case u'v': out += u'\v'; break;
       case u'x': {
         std::int32_t value = 0, digits = 0;
-        while (i + 1 < body.size() && digits < 4 && HexDigit(body[i + 1]) >= 0) {
-          value = value * 16 + HexDigit(body[++i]);
+        while (i + 1 < body.size() && digits < 4 && Text::HexDigitValue(body[i + 1]) >= 0) {
+          value = value * 16 + Text::HexDigitValue(body[++i]);
           ++digits;
         }
         out += digits > 0 ? static_cast<char16_t>(value) : u'x';

@@ -20,7 +20,8 @@ QRadioButton* Option(QWidget* frame, QButtonGroup* group, const char* name, cons
 }  // namespace
 
 frmGrammarWizard::frmGrammarWizard(QWidget* parent)
-    : WizardDialog("frmGrammarWizard", QStringLiteral("Create a New Grammar Wizard"), parent) {
+    : WizardDialog("frmGrammarWizard", QStringLiteral("Create a New Grammar Wizard"), GrammarWizardSteps::kSteps,
+                   &GrammarWizardSteps::StepTitle, &GrammarWizardSteps::StepDescription, parent) {
   AddStepFrame("fraStepIntroduction", false);
   QFrame* line = AddStepFrame("fraStepLineBased", true);
   QFrame* ids = AddStepFrame("fraStepIdentifiers", true);
@@ -42,10 +43,7 @@ frmGrammarWizard::frmGrammarWizard(QWidget* parent)
   lblDelimiter->setGeometry(40, 80, 110, 22);
   cboStringDelimiter = new QComboBox(strings);
   cboStringDelimiter->setObjectName("cboStringDelimiter");
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPointSizeF(8.25);
-  cboStringDelimiter->setFont(fixed);
+  cboStringDelimiter->setFont(FixedFont());
   cboStringDelimiter->setGeometry(160, 80, 90, 24);
   auto* lblEscape = new QLabel(QStringLiteral("Escape Character"), strings);
   lblEscape->setGeometry(40, 110, 110, 22);
@@ -67,7 +65,6 @@ frmGrammarWizard::frmGrammarWizard(QWidget* parent)
   cboStringDelimiter->setCurrentIndex(0);
   cboStringEscape->setCurrentIndex(0);
   connect(optStringsNone, &QRadioButton::toggled, this, &frmGrammarWizard::StringsChanged);
-  connect(cmdLast, &QPushButton::clicked, this, &frmGrammarWizard::Last);
   connect(cmdNext, &QPushButton::clicked, this, &frmGrammarWizard::Next);
   connect(cmdCancel, &QPushButton::clicked, this, &frmGrammarWizard::Cancel);
   ShowCurrentStep();
@@ -95,10 +92,6 @@ GrammarWizard::Choices frmGrammarWizard::CurrentChoices() const {
   return c;
 }
 
-void frmGrammarWizard::ShowCurrentStep() {
-  ShowStep(step_, GrammarWizardSteps::StepTitle(step_), GrammarWizardSteps::StepDescription(step_));
-}
-
 void frmGrammarWizard::RefreshControls() {
   cmdCancel->setEnabled(enabled_);
   cmdNext->setEnabled(enabled_);
@@ -112,18 +105,8 @@ void frmGrammarWizard::StringsChanged() {
   cboStringEscape->setEnabled(on);
 }
 
-void frmGrammarWizard::Last() {
-  if (step_ <= 0) return;
-  --step_;
-  ShowCurrentStep();
-}
-
 void frmGrammarWizard::Next() {
-  if (step_ < GrammarWizardSteps::kSteps - 1) {
-    ++step_;
-    ShowCurrentStep();
-    return;
-  }
+  if (!NextStep()) return;
   {
     WizardDisabledScope disabled([this](bool on) { SetEnabled(on); });
     BuilderUI::State().PendingGrammarText = GrammarWizard::GenerateGrammar(CurrentChoices());

@@ -38,8 +38,6 @@ class frmGrammarWizard : public WizardDialog {
   void Cancel() override;
 
  private:
-  void ShowCurrentStep();
   void StringsChanged();
-  void Last();
   void Next();
 };

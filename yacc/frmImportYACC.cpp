@@ -20,17 +20,15 @@ T* Control(QWidget* parent, const char* name, T* control) {
 }  // namespace
 
 frmImportYACC::frmImportYACC(QWidget* parent)
-    : WizardDialog("frmImportYACC", QStringLiteral("Import a YACC / Bison Grammar"), parent) {
+    : WizardDialog("frmImportYACC", QStringLiteral("Import a YACC / Bison Grammar"), ImportWizard::kSteps,
+                   &ImportWizard::StepTitle, &ImportWizard::StepDescription, parent) {
   AddStepFrame("fraStepIntroduction", false);
   QFrame* source = AddStepFrame("fraStepSource", true);
   QFrame* names = AddStepFrame("fraStepRuleNames", true);
   fraStepStyle_ = AddStepFrame("fraStepStyle", true);
 
   txtYACCFile = Control(source, "txtYACCFile", new QLineEdit);
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPointSizeF(8.25);
-  txtYACCFile->setFont(fixed);
+  txtYACCFile->setFont(FixedFont());
   txtYACCFile->setGeometry(12, 40, 256, 24);
   cmdBrowse = Control(source, "cmdBrowse", new QPushButton(QStringLiteral("Browse")));
   cmdBrowse->setGeometry(276, 39, 74, 26);
@@ -55,7 +53,6 @@ frmImportYACC::frmImportYACC(QWidget* parent)
   chkConvertCaseChanges->setChecked(true);
   connect(txtYACCFile, &QLineEdit::textChanged, this, &frmImportYACC::RefreshControls);
   connect(cmdBrowse, &QPushButton::clicked, this, &frmImportYACC::Browse);
-  connect(cmdLast, &QPushButton::clicked, this, &frmImportYACC::Last);
   connect(cmdNext, &QPushButton::clicked, this, &frmImportYACC::Next);
   connect(cmdCancel, &QPushButton::clicked, this, &frmImportYACC::Cancel);
   ShowCurrentStep();
@@ -65,10 +62,6 @@ frmImportYACC::frmImportYACC(QWidget* parent)
 void frmImportYACC::EnableControls(bool enabled) {
   enabled_ = enabled;
   RefreshControls();
-}
-
-void frmImportYACC::ShowCurrentStep() {
-  ShowStep(step_, ImportWizard::StepTitle(step_), ImportWizard::StepDescription(step_));
 }
 
 void frmImportYACC::RefreshControls() {
@@ -97,18 +90,8 @@ void frmImportYACC::Browse() {
   txtYACCFile->setText(QtText::ToQString(FileDialog::ShowOpen(request)));
 }
 
-void frmImportYACC::Last() {
-  if (step_ <= 0) return;
-  --step_;
-  ShowCurrentStep();
-}
-
 void frmImportYACC::Next() {
-  if (step_ < ImportWizard::kSteps - 1) {
-    ++step_;
-    ShowCurrentStep();
-    return;
-  }
+  if (!NextStep()) return;
   if (Text::Trim(QtText::FromQString(txtYACCFile->text())).empty()) {
     BuilderUI::MessageRequest box;
     box.Text = u"Please select a YACC file";

@@ -29,9 +29,7 @@ class frmImportYACC : public WizardDialog {
   void Cancel() override;
 
  private:
-  void ShowCurrentStep();
   void Browse();
-  void Last();
   void Next();
   void RunImport();
 

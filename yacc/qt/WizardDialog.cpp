@@ -41,7 +41,9 @@ QPixmap SidePicture(int width, int height) {
 
 }  // namespace
 
-WizardDialog::WizardDialog(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+WizardDialog::WizardDialog(const QString& name, const QString& caption, std::int32_t count, StepText title,
+                           StepText description, QWidget* parent)
+    : QDialog(parent), count_(count), title_(title), description_(description) {
   setObjectName(name);
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -91,6 +93,7 @@ WizardDialog::WizardDialog(const QString& name, const QString& caption, QWidget*
   cmdLast = button("cmdLast", tr("< Back"), kWidth - 3 * 92 - 8);
   cmdNext = button("cmdNext", tr("Next >"), kWidth - 2 * 92 - 8);
   cmdCancel = button("cmdCancel", tr("Cancel"), kWidth - 92 - 8);
+  connect(cmdLast, &QPushButton::clicked, this, &WizardDialog::Last);
 }
 
 QFrame* WizardDialog::AddStepFrame(const QString& name, bool border) {
@@ -102,11 +105,31 @@ QFrame* WizardDialog::AddStepFrame(const QString& name, bool border) {
   return frame;
 }
 
-void WizardDialog::ShowStep(std::int32_t step, const std::u16string& title, const std::u16string& description) {
-  step_ = step;
+QFont WizardDialog::FixedFont() {
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  fixed.setPointSizeF(8.25);
+  return fixed;
+}
+
+void WizardDialog::Last() {
+  if (step_ <= 0) return;
+  --step_;
+  ShowCurrentStep();
+}
+
+bool WizardDialog::NextStep() {
+  if (step_ >= count_ - 1) return true;
+  ++step_;
+  ShowCurrentStep();
+  return false;
+}
+
+void WizardDialog::ShowCurrentStep() {
+  const std::int32_t step = step_;
   for (QFrame* f : frames_) f->hide();
-  lblTitle->setText(QtText::ToQString(title));
-  lblDescription->setText(QtText::CoreToEditor(description));
+  lblTitle->setText(QtText::ToQString(title_(step)));
+  lblDescription->setText(QtText::CoreToEditor(description_(step)));
   if (step >= 0 && step < static_cast<std::int32_t>(frames_.size())) {
     QFrame* frame = frames_[static_cast<std::size_t>(step)];
     const QRect d = lblDescription->geometry();

@@ -22,14 +22,24 @@ class WizardDialog : public QDialog {
   Q_OBJECT
 
  public:
-  WizardDialog(const QString& name, const QString& caption, QWidget* parent);
+  // title and description give the texts of a step; count is the number of steps.
+  using StepText = std::u16string (*)(std::int32_t step);
+  WizardDialog(const QString& name, const QString& caption, std::int32_t count, StepText title,
+               StepText description, QWidget* parent);
 
   std::int32_t Step() const { return step_; }
 
  protected:
   // A frame for the next step; its controls are placed by the subclass.
   QFrame* AddStepFrame(const QString& name, bool border);
-  void ShowStep(std::int32_t step, const std::u16string& title, const std::u16string& description);
+  // Shows the current step: its frame under the description, its texts.
+  void ShowCurrentStep();
+  // Back: one step back; Next on any step but the last: one step on. True
+  // when Next was on the last step (the subclass finishes).
+  void Last();
+  bool NextStep();
+  // Courier New 8.25, or the platform's fixed font.
+  static QFont FixedFont();
   virtual void RefreshControls() = 0;
   // Closing by the window's close box or Escape counts as Cancel.
   void reject() override;
@@ -43,6 +53,8 @@ class WizardDialog : public QDialog {
   QPushButton* cmdNext = nullptr;
   QPushButton* cmdCancel = nullptr;
   std::vector<QFrame*> frames_;
+  std::int32_t count_;
+  StepText title_, description_;
   std::int32_t step_ = 0;
   bool enabled_ = true;
 };
