@@ -97,6 +97,11 @@ TEST_F(YaccTest, ReadsSymbolsRulesAndPrecedence) {
        "'a':1:0:0 s:0:0:0", "s: 'a'", "(none)"},
       {"old spellings", "%pure_parser\n%term IF 300\n%term THEN\n%%\ns: IF s THEN | ;\n",
        "IF:1:0:1 THEN:1:0:2 s:0:0:0", "s: IF <s> THEN | ", "(none)"},
+      {"C++ code with stray apostrophes, and tags holding angle brackets",
+       "%{\n#error don't \"do\nint x = 1'000;\n%}\n%code { std::vector<std::vector<int>> v; }\n"
+       "%token <std::vector<int>> LIST\n%type <std::map<int, std::vector<int>>> s\n%%\n"
+       "s : s LIST { char c = '\\''; /* it's */ // it's\n }\n  | LIST { x = a ' b; } ;\n",
+       "LIST:1:0:1 s:0:0:0", "s: <s> LIST | LIST", "(none)"},
       {"prologue and epilogue, and named references",
        "%{\n#include <stdio.h>\nstatic char c = '}';\n%}\n%%\ne[res]: e[l] '+' e[r] | 'n' ;\n%%\n"
        "int main(void) { ' \" { %% @ }\n",
