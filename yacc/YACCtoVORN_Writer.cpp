@@ -104,6 +104,7 @@ bool IsLiteralName(std::u16string_view name) {
 // Gives every terminal its written name; see note [names in the written grammar].
 void NameTerminals() {
   ModuleState& st = State();
+  const std::set<std::u16string> reserved{u"WHITESPACE", u"EOF", u"ERROR"};
   std::set<std::u16string> taken{u"WHITESPACE", u"EOF"};
   // The name without quotes, by which the meta-language tells terminals apart.
   auto claim = [&](YaccSymbol& s, const std::u16string& bare, const std::u16string& written, bool fixed) {
@@ -129,8 +130,13 @@ void NameTerminals() {
   for (YaccSymbol* s : literals) {
     const std::u16string value = LiteralValue(s->Name);
     const bool plain = !value.empty() && std::none_of(value.begin(), value.end(), NeedsDefinition);
-    if (plain) {
+    if (plain && !reserved.count(Key(value))) {
       claim(*s, value, Quoted(value), true);
+    } else if (plain) {
+      // A literal spelling a name the meta-language gives a meaning of its own.
+      s->Definition = Quoted(value);
+      s->Characters = value;
+      claim(*s, value, {}, false);
     } else {
       s->Definition = value.empty() ? std::u16string() : DefinitionOf(value);
       s->Characters = value;

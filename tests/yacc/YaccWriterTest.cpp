@@ -164,6 +164,9 @@ TEST_F(YaccTest, WritesNamesTheGrammarReadsBackAsTheSameSymbols) {
        "! END = /! unused = /! CR = {&0D}/LF = {&0A}/Space = {&20}/HT = {&09}/Char127 = {&7F}/"
        "{Blank Chars} = {Whitespace} - {&09} - {&0A} - {&20}/Whitespace = {Blank Chars}+",
        "/<s>/        ::= LF Space '''' '\"' '+=' HT END END Char127 "},
+      {"a literal spelling a special name gets a name of its own", "%token Whitespace\n%%\ns: \"whitespace\" Whitespace ;\n",
+       true, true, "\"Start Symbol\" = <s>", "! Whitespace_3 = /whitespace_2 = 'whitespace'",
+       "/<s>/        ::= whitespace_2 Whitespace_3 "},
       {"a start declaration is written after renaming", "%start expr_list\n%%\na: 'x' ;\nexpr_list: a ;\n", true,
        true, "\"Start Symbol\" = <expr list>", "", "/<a>/        ::= 'x' //<expr list>/        ::= <a> "},
   };
@@ -229,6 +232,23 @@ TEST_F(YaccBuildTest, EveryFixtureBuildsAndMatchesBisonWithoutPrecedence) {
     const int bison = BisonStates(Fixture(c.fixture), folder);
     ASSERT_GT(bison, 0) << "bison is installed by the test script";
     EXPECT_EQ(ParserBase::GrammarTables().LALRTables().Count(), bison - 1);
+  }
+}
+
+TEST_F(YaccBuildTest, NamesThatNeedCareBuildAsDistinctTerminals) {
+  const char* cases[] = {
+      "%token if IF\n%%\nexpr: Expr if | IF ;\nExpr: \"if\" ;\n",
+      "%token Whitespace\n%%\ns: \"whitespace\" Whitespace ;\n",
+      "%%\ns: 'a' s '\\n' | ' ' '\\'' '\"' \"end of file\" '\\t' ;\n",
+  };
+  TempFolder folder;
+  for (const char* yacc : cases) {
+    SCOPED_TRACE(yacc);
+    PutBytes(folder.File("g.y"), yacc);
+    TextStream out;
+    ASSERT_TRUE(YACCtoVORN::ImportFile(folder.Name("g.y"), out, 0, true, true)) << Text::ToUtf8(YACCtoVORN::ErrorText());
+    const std::u16string text = out.ReadText(1 << 30);
+    EXPECT_TRUE(Build(text)) << LogText() << Text::ToUtf8(text);
   }
 }
 
