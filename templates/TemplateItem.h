@@ -20,15 +20,16 @@ class TemplateItem;
 // 0-based; Member out of range gives nullptr, SetMember out of range does nothing.
 class TemplateItemList {
  public:
-  void Clear() { items_.clear(); }
-  std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+  // Defined after TemplateItem, which must be complete for them.
+  void Clear();
+  std::int32_t Count() const;
   const TemplateItem* Member(std::int32_t index) const;
   TemplateItem* Member(std::int32_t index);
   void SetMember(std::int32_t index, TemplateItem item);
   void Add(TemplateItem item);
 
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  std::vector<TemplateItem>::const_iterator begin() const;
+  std::vector<TemplateItem>::const_iterator end() const;
 
  private:
   friend class TemplateItem;
@@ -69,3 +70,8 @@ class TemplateItem {
   std::u16string text_;
   TemplateItemList children_;
 };
+
+inline void TemplateItemList::Clear() { items_.clear(); }
+inline std::int32_t TemplateItemList::Count() const { return static_cast<std::int32_t>(items_.size()); }
+inline std::vector<TemplateItem>::const_iterator TemplateItemList::begin() const { return items_.begin(); }
+inline std::vector<TemplateItem>::const_iterator TemplateItemList::end() const { return items_.end(); }
