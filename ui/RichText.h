@@ -33,11 +33,28 @@ class RichText {
   virtual bool Locked() const = 0;
   virtual void SetLocked(bool locked) = 0;
 
+  // The 0-based line of the character at offset, as the editor counts lines
+  // (the number of CR LF pairs before it).
+  virtual std::int32_t LineFromChar(std::int32_t offset) const;
+
   // Puts the caret at start, as assigning SelStart does.
   void SetSelStart(std::int32_t start) { Select(start, 0); }
   // Keeps the start and selects length characters from it.
   void SetSelLength(std::int32_t length) { Select(SelStart(), length); }
 };
+
+namespace BuilderUI {
+
+// The caret's 1-based line, in decimal.
+std::u16string CaretLine(const RichText& editor);
+// The caret's 1-based column: 1 plus the characters between the line's start
+// and the caret, counting at most 1024 of them, so at most 1025.
+std::u16string CaretColumn(const RichText& editor);
+// The status text of the caret: "Line: " and the line padded to four, then
+// " Column: " and the column.
+std::u16string CaretPositionText(const RichText& editor);
+
+}  // namespace BuilderUI
 
 // The editor model in memory, for the core's own use and for tests.
 class RichTextBuffer : public RichText {
