@@ -8,6 +8,7 @@
 
 #include "shell/Product.h"
 #include "shell/qt/QtText.h"
+#include "ui/qt/Pictures.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
   picSplash = new QLabel(this);
   picSplash->setObjectName(QStringLiteral("picSplash"));
   picSplash->setGeometry(0, 0, 120, 250);
-  picSplash->setPixmap(QPixmap(QStringLiteral(":/icons/splash.png")));
+  picSplash->setPixmap(ProgramPicture(QStringLiteral("splash")).pixmap(120, 250));
   picSplash->setScaledContents(true);
 
   lblApplicationName = SplashLabel(this, "lblApplicationName", 20.25, QRect(136, 28, 252, 90));

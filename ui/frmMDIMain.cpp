@@ -32,12 +32,13 @@
 #include "shell/qt/QtText.h"
 #include "ui/MainWindowState.h"
 #include "ui/frmGrammar.h"
+#include "ui/qt/Pictures.h"
 
 namespace {
 
 constexpr const char16_t* kModule = u"Form MDI Main";
 
-QIcon Picture(const char* key) { return QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(key) + ".png"); }
+QIcon Picture(const char* key) { return ProgramPicture(QString::fromLatin1(key)); }
 
 QFont FooterFont(bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -50,6 +51,7 @@ QFont FooterFont(bool bold) {
 }  // namespace
 
 frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
+  LoadProgramPictures();
   setObjectName(QStringLiteral("frmMDIMain"));
   setWindowTitle(QStringLiteral("VORN Parser Builder"));
   setWindowIcon(Picture("app"));
@@ -60,7 +62,6 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
   mdiArea->setBackground(QColor(128, 128, 128));
   mdiArea->setAcceptDrops(false);
-  setCentralWidget(mdiArea);
 
   timerUpdate = new QTimer(this);
   timerUpdate->setObjectName(QStringLiteral("timerUpdate"));
@@ -462,31 +463,28 @@ void frmMDIMain::BuildFooter() {
 
   sbStatusMessage = new QStatusBar(this);
   sbStatusMessage->setObjectName(QStringLiteral("sbStatusMessage"));
+  sbStatusMessage->setSizeGripEnabled(false);
   lblStatusText = new QLabel(sbStatusMessage);
   lblStatusText->setObjectName(QStringLiteral("lblStatusText"));
   lblStatusText->setTextFormat(Qt::PlainText);
   sbStatusMessage->addWidget(lblStatusText, 1);
 
-  // The footer sits above the status bar, both along the bottom edge.
-  auto* bottom = new QWidget(this);
-  bottom->setObjectName(QStringLiteral("BottomArea"));
-  auto* column = new QVBoxLayout(bottom);
+  setStatusBar(sbStatusMessage);
+
+  // The MDI area over the footer, which runs along the bottom edge above the
+  // status bar with an etched line along its top.
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("MainArea"));
+  auto* column = new QVBoxLayout(central);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* line = new QFrame(bottom);
+  auto* line = new QFrame(central);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
+  column->addWidget(mdiArea, 1);
   column->addWidget(line);
   column->addWidget(LayoutFooter);
-  column->addWidget(sbStatusMessage);
-  auto* bottomBar = new QToolBar(this);
-  bottomBar->setObjectName(QStringLiteral("FooterArea"));
-  bottomBar->setMovable(false);
-  bottomBar->setFloatable(false);
-  bottomBar->setContextMenuPolicy(Qt::PreventContextMenu);
-  bottomBar->setStyleSheet(QStringLiteral("QToolBar#FooterArea { border: 0px; padding: 0px; spacing: 0px; }"));
-  bottomBar->addWidget(bottom);
-  addToolBar(Qt::BottomToolBarArea, bottomBar);
+  setCentralWidget(central);
 }
 
 // --- Enabling -------------------------------------------------------------------
@@ -532,7 +530,7 @@ void frmMDIMain::UpdateStateDescription() {
     const BuilderUI::StateDescription description = BuilderUI::DescribeState(state, Builder::HasWarnings());
     lblStateTitle->setText(QtText::ToQString(description.Title));
     lblStateDescription->setText(QtText::ToQString(description.Description));
-    const QIcon icon(QStringLiteral(":/icons/state ") + QtText::ToQString(description.IconKey) + ".png");
+    const QIcon icon = ProgramPicture(QStringLiteral("state ") + QtText::ToQString(description.IconKey));
     picStateIcon->setPixmap(icon.pixmap(32, 32));
     picStateIcon->setProperty("iconKey", QtText::ToQString(description.IconKey));
   });
@@ -645,8 +643,11 @@ void frmMDIMain::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAct
 
 void frmMDIMain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
+  DataDropped(event->mimeData());
+}
+
+void frmMDIMain::DataDropped(const QMimeData* data) {
   QStringList files;
-  const QMimeData* data = event->mimeData();
   if (data != nullptr && data->hasUrls()) {
     for (const QUrl& url : data->urls()) {
       if (url.isLocalFile()) files << url.toLocalFile();

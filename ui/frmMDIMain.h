@@ -26,6 +26,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMimeData;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -76,6 +77,10 @@ class frmMDIMain : public QMainWindow, public BuilderUI::ShellWindows {
   void SetGrammarText(std::u16string_view text) override;
   void CloseAboutWindow() override;
   void EndProgram() override;
+
+  // What was dropped on the window: one file opens after the save
+  // questions, anything else is refused with a message.
+  void DataDropped(const QMimeData* data);
 
   // File > Exit: the save questions, then the window closes without asking
   // again.

@@ -10,7 +10,6 @@
 
 #include "compiler/Grammar.h"
 #include "engine/Report.h"
-#include "shell/AssociateFileType.h"
 #include "shell/BuilderUI.h"
 #include "shell/CmdLine.h"
 #include "shell/Startup.h"
@@ -96,11 +95,6 @@ std::unique_ptr<frmMDIMain> Start(BuilderUI::ShellDialogs& dialogs, const StartO
     if (CmdLine::ArgumentCount() >= 1) {
       BuilderUI::BusyScope busy;
       BuilderUI::OpenFile(CmdLine::Argument(1, true, u""));
-    }
-    if (options.RegisterFileTypes) {
-      const std::u16string program = QtText::FromQString(QCoreApplication::applicationFilePath());
-      AssociateFileType::RegisterFileType(u"grm", u"VORN.Grammar", u"VORN Grammar File", program);
-      AssociateFileType::RegisterFileType(u"cgt", u"VORN.CGT", u"VORN Compiled Grammar Tables File", program);
     }
   });
   return main;

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up of the program (see shell/qt/main.cpp): the splash, the module
-// set-ups, the splash wait, the start-up failure path, the main window, the
-// file named on the command line and the file association.
+// set-ups, the splash wait, the start-up failure path, the main window and
+// the file named on the command line. The program registers its file types
+// right after.
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,6 @@ struct StartOptions {
   std::int32_t SplashWaitMs = -1;
   // The meta-language tables; "" the vp.dat beside the program.
   std::u16string MetaTablesFile;
-  bool RegisterFileTypes = true;
   // Told the main window as soon as it exists, before its load (the
   // dialogs' owner).
   std::function<void(QWidget* mainWindow)> MainWindowCreated;
