@@ -33,6 +33,7 @@
 #include "ui/MainWindowState.h"
 #include "ui/frmGrammar.h"
 #include "ui/qt/Pictures.h"
+#include "ui/qt/ViewsShell.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
   BuildToolbars();
   BuildFooter();
 
+  // The views' jumps into the grammar, the state browsers and the help.
+  ViewsShell::SetJumps({BuilderUI::GotoGrammarLine, BuilderFrontEnd::WindowDFA, BuilderFrontEnd::WindowLALR,
+                        BuilderFrontEnd::HelpMain});
+
   grammar_ = new frmGrammar;
   grammar_->SetPopupMenu(menuPopupEdit);
   grammarSub_ = mdiArea->addSubWindow(grammar_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -89,6 +94,10 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMDIMain::~frmMDIMain() {
+  // The tool windows go with the MDI area, after this object's members.
+  for (auto& [name, tool] : tools_) QObject::disconnect(tool.Entry.Widget, nullptr, this, nullptr);
+  tools_.clear();
+  ViewsShell::SetJumps({});
   if (BuilderFrontEnd::MainWindow() == this) BuilderFrontEnd::SetMainWindow(nullptr);
 }
 
@@ -709,8 +718,17 @@ void frmMDIMain::ShowToolWindow(std::u16string_view name, std::int32_t state, bo
       LoadedTool tool;
       tool.Entry = std::move(entry);
       if (qobject_cast<QDialog*>(tool.Entry.Widget) == nullptr) {
+        const QSize designed = tool.Entry.Widget->size();
+        const QSize hint = tool.Entry.Widget->sizeHint();
         tool.Sub = mdiArea->addSubWindow(tool.Entry.Widget);
         tool.Sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A window without a size of its own opens at a size that shows its
+        // lists.
+        QSize size = designed.width() >= 160 && designed.height() >= 120 ? designed : hint;
+        size = size.expandedTo(QSize(480, 320)).boundedTo(mdiArea->size().expandedTo(QSize(480, 320)));
+        tool.Sub->resize(size + (tool.Sub->size() - tool.Sub->contentsRect().size()));
+        const int step = 24 * static_cast<int>(tools_.size() % 8);
+        tool.Sub->move(40 + step, 24 + step);
       } else {
         tool.Entry.Widget->setAttribute(Qt::WA_DeleteOnClose);
       }

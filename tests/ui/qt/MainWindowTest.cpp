@@ -173,6 +173,11 @@ TEST_F(MainWindowTest, AnUndefinedSymbolStopsInStateThree) {
   EXPECT_EQ(BuildState(), BuildStateGrammarError);
   EXPECT_EQ(window.lblStateTitle->text(), QStringLiteral("An error was found."));
   EXPECT_GT(Builder::BuildLog().ClassCount(ReportClassError), 0);
+  QWidget* log = window.ToolWindow(u"frmLog");
+  ASSERT_NE(log, nullptr) << "the log window is shown";
+  const QList<QMdiSubWindow*> stack = window.MdiArea()->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_FALSE(stack.isEmpty());
+  EXPECT_EQ(stack.last()->widget(), log) << "the log window is in front";
   EXPECT_TRUE(Act("menuExportText")->isEnabled());
   EXPECT_FALSE(Act("menuSaveTables")->isEnabled());
   Screenshot("vorn-state3.png");
