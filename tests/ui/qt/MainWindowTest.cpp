@@ -18,7 +18,6 @@
 #include <QUrl>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -47,6 +46,20 @@ std::string U8(std::u16string_view text) { return Text::ToUtf8(text); }
 
 std::filesystem::path SourceFile(const std::string& relative) {
   return std::filesystem::path(VORN_SOURCE_DIR) / relative;
+}
+
+// "The file was saved at h:mm:ss AM" (or PM).
+bool IsSavedAtClockText(const std::string& text) {
+  const std::string prefix = "The file was saved at ";
+  if (text.rfind(prefix, 0) != 0) return false;
+  const std::string clock = text.substr(prefix.size());
+  const std::size_t blank = clock.find(' ');
+  if (blank == std::string::npos) return false;
+  const std::string suffix = clock.substr(blank + 1);
+  const std::string time = clock.substr(0, blank);
+  std::string shape;
+  for (const char c : time) shape += (c >= '0' && c <= '9') ? '9' : c;
+  return (suffix == "AM" || suffix == "PM") && (shape == "9:99:99" || shape == "99:99:99");
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -195,8 +208,7 @@ TEST_F(MainWindowTest, OpenSaveAndReopenTheTables) {
   const std::string bytes = GetBytes(saved);
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
-  EXPECT_TRUE(std::regex_match(Status(), std::regex("The file was saved at [0-9]{1,2}:[0-9]{2}:[0-9]{2} (AM|PM)")))
-      << Status();
+  EXPECT_TRUE(IsSavedAtClockText(Status())) << Status();
   EXPECT_EQ(Caption(), "VORN Parser Builder - copy.grm");
 
   for (int step = 0; step < 3; ++step) Trigger("next");
