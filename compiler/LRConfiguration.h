@@ -12,19 +12,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/NumberSet.h"
+#include "compiler/LRLookaheadSet.h"
 #include "engine/Rule.h"
 
 class LRConfiguration {
  public:
   LRConfiguration() = default;
   LRConfiguration(RulePtr rule, std::int32_t position) : ParentRule(std::move(rule)), Position(position) {}
-  LRConfiguration(RulePtr rule, std::int32_t position, NumberSet lookaheads)
+  LRConfiguration(RulePtr rule, std::int32_t position, LRLookaheadSet lookaheads)
       : ParentRule(std::move(rule)), Position(position), LookaheadSet(std::move(lookaheads)) {}
 
   RulePtr ParentRule;
   std::int32_t Position = 0;  // 0 to SymbolCount; SymbolCount means complete
-  NumberSet LookaheadSet;     // symbol-table indexes
+  LRLookaheadSet LookaheadSet;  // symbol-table indexes; see note [shared lookaheads]
   bool Modified = false;
   // Closure templates only: the item also receives the lookahead of whatever
   // configuration the template is expanded for.

@@ -29,7 +29,7 @@ bool NullableFrom(const Rule& rule, std::int32_t from) {
 }
 
 // First of the body of rule from `from` on, and whether all of it is nullable.
-bool FirstFrom(const Rule& rule, std::int32_t from, NumberSet& out) {
+bool FirstFrom(const Rule& rule, std::int32_t from, LRLookaheadSet& out) {
   const ModuleState& st = State();
   for (std::int32_t i = std::max(from, 0); i < rule.SymbolCount(); ++i) {
     const auto x = static_cast<std::size_t>(rule.Body().Get(i)->TableIndex());
@@ -101,7 +101,7 @@ void ComputeFirstSets() {
   ComputeNullable();
   const RuleList& rules = Rules();
   const std::int32_t symbolCount = Symbols().Count();
-  st.first.assign(static_cast<std::size_t>(symbolCount), NumberSet());
+  st.first.assign(static_cast<std::size_t>(symbolCount), LRLookaheadSet());
   for (std::int32_t i = 0; i < symbolCount; ++i) {
     if (Symbols().Get(i)->Kind() != SymbolKindNonterminal) st.first[static_cast<std::size_t>(i)].Add(i);
   }
@@ -134,8 +134,8 @@ void ComputeFirstSets() {
   LogEntry(4, u"The temporary First and Nullable tables were successfully created");
 }
 
-NumberSet LookaheadFirst(const LRConfiguration& c) {
-  NumberSet r;
+LRLookaheadSet LookaheadFirst(const LRConfiguration& c) {
+  LRLookaheadSet r;
   if (!c.ParentRule) return r;
   if (FirstFrom(*c.ParentRule, c.Position + 1, r)) r.UnionWith(c.LookaheadSet);
   return r;
@@ -181,7 +181,7 @@ LRConfigSetPtr PartialClosure(const Symbol& nonterminal) {
   scratch.Prepare(Symbols().Count());
   struct Node {
     std::int32_t head;
-    NumberSet lookahead;
+    LRLookaheadSet lookahead;
     bool inherit = false;
     bool queued = false;
     std::vector<std::int32_t> passesTo;  // heads that take in this one's lookaheads
@@ -192,7 +192,7 @@ LRConfigSetPtr PartialClosure(const Symbol& nonterminal) {
     if (slot < 0) {
       slot = static_cast<std::int32_t>(nodes.size());
       scratch.used.push_back(head);
-      nodes.push_back(Node{head, NumberSet(), false, false, {}});
+      nodes.push_back(Node{head, LRLookaheadSet(), false, false, {}});
     }
     return slot;
   };
@@ -205,7 +205,7 @@ LRConfigSetPtr PartialClosure(const Symbol& nonterminal) {
       const Symbol* next = rule.Body().Get(0);
       if (!IsNonterminal(next)) continue;
       const std::int32_t b = nodeFor(next->TableIndex());
-      NumberSet first;
+      LRLookaheadSet first;
       const bool nullableRest = FirstFrom(rule, 1, first);
       nodes[static_cast<std::size_t>(b)].lookahead.UnionWith(first);
       if (nullableRest) nodes[a].passesTo.push_back(b);
@@ -270,7 +270,7 @@ void CompleteClosure(LRConfigSet& s) {
   const RuleList& rules = Rules();
   SymbolScratch& scratch = Scratch();
   scratch.Prepare(Symbols().Count());
-  std::vector<NumberSet> collected;
+  std::vector<LRLookaheadSet> collected;
   const std::int32_t n = s.Count();
   for (std::int32_t i = 0; i < n; ++i) {
     const LRConfiguration& c = *s.Get(i);
@@ -278,7 +278,7 @@ void CompleteClosure(LRConfigSet& s) {
     if (!IsNonterminal(next.get())) continue;
     const auto& groups = st.templateGroups[static_cast<std::size_t>(next->TableIndex())];
     if (groups.empty()) continue;
-    const NumberSet la = LookaheadFirst(c);
+    const LRLookaheadSet la = LookaheadFirst(c);
     for (const TemplateGroup& g : groups) {
       std::int32_t& slot = scratch.slot[static_cast<std::size_t>(g.head)];
       if (slot < 0) {
@@ -286,7 +286,7 @@ void CompleteClosure(LRConfigSet& s) {
         scratch.used.push_back(g.head);
         collected.push_back(g.inherit ? g.lookahead.Union(la) : g.lookahead);
       } else {
-        NumberSet& into = collected[static_cast<std::size_t>(slot)];
+        LRLookaheadSet& into = collected[static_cast<std::size_t>(slot)];
         into.UnionWith(g.lookahead);
         if (g.inherit) into.UnionWith(la);
       }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "compiler/LRConstruction.h"
-#include "engine/NumberSet.h"
+#include "compiler/LRLookaheadSet.h"
 #include "engine/Symbol.h"
 
 namespace LRConstruction {
@@ -53,7 +53,7 @@ struct SymbolScratch {
 // and their InheritLookahead, which depend on the head alone.
 struct TemplateGroup {
   std::int32_t head = 0;
-  NumberSet lookahead;
+  LRLookaheadSet lookahead;
   bool inherit = false;
 };
 
@@ -63,7 +63,7 @@ struct ModuleState {
 
   // Construction-time tables, indexed by symbol-table index.
   std::vector<char> nullable;
-  std::vector<NumberSet> first;
+  std::vector<LRLookaheadSet> first;
   std::vector<LRConfigSetPtr> templates;
   std::vector<std::vector<TemplateGroup>> templateGroups;
   // Successor buckets: the configurations of the state being expanded whose
@@ -94,7 +94,7 @@ void ComputePartialClosures();
 // the items that also receive the lookahead of the configuration closed.
 LRConfigSetPtr PartialClosure(const Symbol& nonterminal);
 // The lookaheads that c's next symbol passes on to its closure items.
-NumberSet LookaheadFirst(const LRConfiguration& c);
+LRLookaheadSet LookaheadFirst(const LRConfiguration& c);
 bool InheritsThroughRest(const LRConfiguration& c);
 // Every symbol after c's next symbol is nullable (true when there is none).
 bool NullableAfterNext(const LRConfiguration& c);
