@@ -1,5 +1,7 @@
 #include "testing/TestDriver.h"
 
+#include <chrono>
+
 #include "engine/Hooks.h"
 #include "engine/Text.h"
 
@@ -71,6 +73,9 @@ void DoParse(TestWindowView& window, bool& running) {
   } flag;
   bool accepted = false;
   std::u16string shownLine;
+  // The line being parsed changes thousands of times a second in a long
+  // text; the status follows it as often as anyone can read it.
+  auto shownAt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   while (true) {
     const TestParseItemList records = TestGrammar::ParseStep();
     bool complete = records.Count() == 0;
@@ -78,8 +83,12 @@ void DoParse(TestWindowView& window, bool& running) {
       const TestParseItemPtr record = records.Member(i);
       TestGrammar::AddParseItem(record);
       if (!record->LineNumber.empty() && record->LineNumber != shownLine) {
-        shownLine = record->LineNumber;
-        window.SetMessage(u"Parsing line: " + shownLine);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - shownAt >= std::chrono::milliseconds(50)) {
+          shownAt = now;
+          shownLine = record->LineNumber;
+          window.SetMessage(u"Parsing line: " + shownLine);
+        }
       }
       if (record->Action == TestParseActionAccept) accepted = true;
       if (record->ParseComplete) complete = true;

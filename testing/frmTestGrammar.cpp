@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -20,47 +21,21 @@
 #include "shell/BuilderUI.h"
 #include "shell/qt/QtText.h"
 #include "testing/TestCommands.h"
+#include "testing/qt/ParseActionModel.h"
 #include "testing/qt/TestIcons.h"
-#include "ui/UIStylesheet.h"
 #include "ui/qt/LayoutFrame.h"
-#include "ui/qt/ListViews.h"
 #include "ui/qt/WindowRoutines.h"
-
-Q_DECLARE_METATYPE(TestParseItemPtr)
 
 namespace {
 
 constexpr char16_t kModule[] = u"frmTestGrammar";
 
-// Image indexes of the rows and tree nodes.
+// Image indexes of the tree nodes.
 constexpr std::int32_t kImageAccept = 1;
-constexpr std::int32_t kImageError = 2;
 constexpr std::int32_t kImageToken = 3;
-constexpr std::int32_t kImageShift = 4;
 constexpr std::int32_t kImageReduce = 5;
 // The image number of a tree node, kept beside its picture.
 constexpr int kImageRole = Qt::UserRole + 1;
-
-// Rows added between two turns of the message loop while a long list fills.
-constexpr std::int32_t kRowsPerYield = 4096;
-
-struct RowLook {
-  std::u16string_view style;
-  std::int32_t image;
-};
-
-RowLook LookOf(std::int32_t action) {
-  switch (action) {
-    case TestParseActionReduce: return {BuilderUI::kReportReduceStyle, kImageReduce};
-    case TestParseActionTokenRead:
-    case TestParseActionCommentRead: return {BuilderUI::kReportTokenStyle, kImageToken};
-    case TestParseActionRecovered: return {BuilderUI::kReportRecoveredStyle, kImageAccept};
-    case TestParseActionCriticalError: return {BuilderUI::kReportCriticalStyle, kImageError};
-    case TestParseActionAccept: return {BuilderUI::kReportAcceptStyle, kImageAccept};
-    case TestParseActionShift: return {BuilderUI::kReportShiftStyle, kImageShift};
-    default: return {BuilderUI::kReportErrorStyle, kImageError};
-  }
-}
 
 std::int32_t Number(const std::u16string& text) {
   std::int64_t value = 0;
@@ -70,11 +45,6 @@ std::int32_t Number(const std::u16string& text) {
     if (value > 1000000000) return 0;
   }
   return static_cast<std::int32_t>(value);
-}
-
-// The record a row stands for.
-TestParseItemPtr RecordOf(QTreeWidgetItem* item) {
-  return item ? item->data(0, Qt::UserRole).value<TestParseItemPtr>() : nullptr;
 }
 
 QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text, std::int32_t image) {
@@ -111,11 +81,17 @@ frmTestGrammar::frmTestGrammar(QWidget* parent) : QWidget(parent) {
 
   TabData = new QTabWidget(this);
   TabData->setObjectName(QStringLiteral("TabData"));
-  lvParseData = new QTreeWidget;
+  lvParseData = new QTreeView;
   lvParseData->setObjectName(QStringLiteral("lvParseData"));
-  lvParseData->setHeaderLabels({QStringLiteral("Action"), QStringLiteral("State"), QStringLiteral("Line"),
-                                QStringLiteral("Col"), QStringLiteral("Parse Value"), QStringLiteral("Description")});
-  BuilderUI::ListViewSetup(lvParseData);
+  parseActions_ = new ParseActionModel(lvParseData);
+  lvParseData->setModel(parseActions_);
+  lvParseData->setRootIsDecorated(false);
+  lvParseData->setItemsExpandable(false);
+  lvParseData->setUniformRowHeights(true);
+  lvParseData->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvParseData->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvParseData->setAllColumnsShowFocus(true);
+  lvParseData->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const int widths[] = {120, 50, 50, 45, 150, 300};
   for (int c = 0; c < 6; ++c) lvParseData->setColumnWidth(c, widths[c]);
   tvParse = new QTreeWidget;
@@ -170,9 +146,9 @@ frmTestGrammar::frmTestGrammar(QWidget* parent) : QWidget(parent) {
   LayoutFooter->SetPadding(90);
   LayoutFooter->SetMargin(0);
 
-  connect(lvParseData, &QTreeWidget::itemSelectionChanged, this, &frmTestGrammar::lvParseData_Click);
-  connect(lvParseData, &QTreeWidget::itemDoubleClicked, this,
-          [this](QTreeWidgetItem* item, int) { lvParseData_DblClick(item); });
+  connect(lvParseData->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &frmTestGrammar::lvParseData_Click);
+  connect(lvParseData, &QAbstractItemView::doubleClicked, this, &frmTestGrammar::lvParseData_DblClick);
   connect(txtTest, &QPlainTextEdit::textChanged, this, &frmTestGrammar::txtTest_Change);
   connect(txtTest, &QPlainTextEdit::cursorPositionChanged, this, &frmTestGrammar::txtTest_SelChange);
   connect(tvParse, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -204,7 +180,7 @@ frmTestGrammar::~frmTestGrammar() {
 
 void frmTestGrammar::Clear() {
   tvParse->clear();
-  lvParseData->clear();
+  parseActions_->Clear();
 }
 
 void frmTestGrammar::HighLightText(std::int32_t line, std::int32_t column, std::int32_t length) {
@@ -276,32 +252,14 @@ void frmTestGrammar::DrawChildren(QTreeWidgetItem* parent, const TestParseNode& 
 }
 
 void frmTestGrammar::LoadTestReportList(const TestParseItemList& records) {
-  const bool visible = lvParseData->isVisible();
-  lvParseData->setVisible(false);
-  BuilderUI::ListViewSetup(lvParseData);
-  BuilderUI::ListViewClear(lvParseData);
-  for (std::int32_t i = 0; i < records.Count(); ++i) {
-    const TestParseItemPtr record = records.Member(i);
-    if (!record) continue;
-    const RowLook look = LookOf(record->Action);
-    BuilderUI::ListViewAddEx(lvParseData, look.style, false, TestIcons::DataIcon(look.image),
-                             QVariant::fromValue(record),
-                             {record->ActionName(), record->LALRState, record->LineNumber, record->ColumnNumber,
-                              ParserBase::PrintableText(record->ParseValue, false), record->Description});
-    if ((i + 1) % kRowsPerYield == 0) Hooks::Yield();
-  }
-  BuilderUI::ListViewDeselectAll(lvParseData);
-  lvParseData->setVisible(visible);
+  parseActions_->SetRecords(records);
+  lvParseData->clearSelection();
 }
 
 void frmTestGrammar::LoadTestReportItem(const TestParseItemPtr& record) {
   if (!record) return;
-  const RowLook look = LookOf(record->Action);
-  QTreeWidgetItem* row = BuilderUI::ListViewAddEx(
-      lvParseData, look.style, false, TestIcons::DataIcon(look.image), QVariant::fromValue(record),
-      {record->ActionName(), record->LALRState, record->LineNumber, record->ColumnNumber,
-       ParserBase::PrintableText(record->ParseValue, false), record->Description});
-  if (row) lvParseData->scrollToItem(row);
+  parseActions_->Append(record);
+  lvParseData->scrollToBottom();
 }
 
 void frmTestGrammar::RefreshControls() {
@@ -403,9 +361,9 @@ void frmTestGrammar::tbControls_ButtonClick(const QString& key) {
 
 void frmTestGrammar::lvParseData_Click() {
   BuilderUI::RunGuarded(kModule, u"lvParseData_Click", false, [&] {
-    const auto selected = lvParseData->selectedItems();
+    const QModelIndexList selected = lvParseData->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;
-    const TestParseItemPtr record = RecordOf(selected.front());
+    const TestParseItemPtr record = parseActions_->Record(selected.front().row());
     if (!record) return;
     std::u16string text = record->ActionName();
     if (!record->Description.empty()) text += u"\r\n" + record->Description;
@@ -413,9 +371,9 @@ void frmTestGrammar::lvParseData_Click() {
   });
 }
 
-void frmTestGrammar::lvParseData_DblClick(QTreeWidgetItem* item) {
+void frmTestGrammar::lvParseData_DblClick(const QModelIndex& index) {
   BuilderUI::RunGuarded(kModule, u"lvParseData_DblClick", false, [&] {
-    const TestParseItemPtr record = RecordOf(item);
+    const TestParseItemPtr record = parseActions_->Record(index.row());
     if (!record) return;
     switch (record->Action) {
       case TestParseActionReduce:

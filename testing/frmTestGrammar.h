@@ -23,6 +23,9 @@ class QAction;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
+class ParseActionModel;
+class QModelIndex;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -51,6 +54,7 @@ class frmTestGrammar : public QWidget, public TestWindowView {
   void CollapseNodes();
   void ExpandNodes();
   std::u16string TestText() const override;
+  ParseActionModel* ParseActions() const { return parseActions_; }
   // Replaces the input (CR LF line ends).
   void SetTestText(std::u16string_view text);
 
@@ -65,7 +69,8 @@ class frmTestGrammar : public QWidget, public TestWindowView {
   LayoutFrame* Layout;
   QPlainTextEdit* txtTest;
   QTabWidget* TabData;
-  QTreeWidget* lvParseData;
+  // The parse actions: one row per record of ParseActions().
+  QTreeView* lvParseData;
   QTreeWidget* tvParse;
   LayoutFrame* LayoutFooter;
   QPlainTextEdit* txtStatus;
@@ -79,12 +84,13 @@ class frmTestGrammar : public QWidget, public TestWindowView {
  private:
   void tbControls_ButtonClick(const QString& key);
   void lvParseData_Click();
-  void lvParseData_DblClick(QTreeWidgetItem* item);
+  void lvParseData_DblClick(const QModelIndex& index);
   void txtTest_Change();
   void txtTest_SelChange();
   void DrawChildren(QTreeWidgetItem* parent, const TestParseNode& node);
   QAction* Button(const QString& key) const;
 
+  ParseActionModel* parseActions_;
   bool sourceModified_ = false;
   bool closed_ = false;
   std::chrono::steady_clock::time_point lastPaint_;

@@ -118,20 +118,19 @@ QIcon Stop() {
 
 }  // namespace
 
-QIcon DataIcon(const QString& key) {
-  if (key == QLatin1String("accept")) return Accept();
-  if (key == QLatin1String("error")) return Error();
-  if (key == QLatin1String("token read")) return TokenRead();
-  if (key == QLatin1String("shift")) return Shift();
-  if (key == QLatin1String("reduce")) return Reduce();
-  if (key == QLatin1String("lt")) return Blank();
-  return QIcon();
+// Drawn once: a list of a million rows shares six pictures.
+QIcon DataIcon(std::int32_t index) {
+  static const QIcon icons[] = {Accept(), Error(), TokenRead(), Shift(), Reduce(), Blank()};
+  if (index < 1 || index > 6) return QIcon();
+  return icons[index - 1];
 }
 
-QIcon DataIcon(std::int32_t index) {
+QIcon DataIcon(const QString& key) {
   static const char* const keys[] = {"accept", "error", "token read", "shift", "reduce", "lt"};
-  if (index < 1 || index > 6) return QIcon();
-  return DataIcon(QString::fromLatin1(keys[index - 1]));
+  for (int i = 0; i < 6; ++i) {
+    if (key == QLatin1String(keys[i])) return DataIcon(i + 1);
+  }
+  return QIcon();
 }
 
 QIcon ControlIcon(const QString& key) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "shell/BuilderUI.h"
 #include "testing/TestCommands.h"
 #include "testing/frmTestGrammar.h"
+#include "testing/qt/ParseActionModel.h"
 #include "tests/shell/FakePerson.h"
 #include "tests/testing/TestRunFixture.h"
 #include "ui/UIStylesheet.h"
@@ -70,9 +72,8 @@ class frmTestGrammarTest : public ::testing::Test {
   std::string Selected() const { return U8(window_->txtTest->textCursor().selectedText()); }
   std::vector<std::string> Rows(int column = 0) const {
     std::vector<std::string> out;
-    for (int i = 0; i < window_->lvParseData->topLevelItemCount(); ++i) {
-      out.push_back(U8(window_->lvParseData->topLevelItem(i)->text(column)));
-    }
+    const ParseActionModel& rows = *window_->ParseActions();
+    for (int i = 0; i < rows.rowCount(); ++i) out.push_back(U8(rows.index(i, column).data().toString()));
     return out;
   }
   std::vector<std::string> Enabled() {
@@ -123,7 +124,7 @@ TEST_F(frmTestGrammarTest, StartAndStepShowRowsAndSelectTheToken) {
   EXPECT_EQ(Rows(4).back(), "bb");
   EXPECT_EQ(Rows(5).back(), "Token type: Id");
   // Colours come from the UI stylesheet by action.
-  const QColor shift = window_->lvParseData->topLevelItem(1)->foreground(0).color();
+  const QColor shift = window_->ParseActions()->index(1, 4).data(Qt::ForegroundRole).value<QBrush>().color();
   EXPECT_EQ(shift, QColor(0, 0, 108));
   Press("step");
   Press("step");  // the accepting step: tree loaded, actions tab kept
@@ -142,7 +143,7 @@ TEST_F(frmTestGrammarTest, ParseAllFillsTheListAndTheTreeAtOnce) {
   Press("all");
   EXPECT_FALSE(BuilderUI::State().TestRunning);
   EXPECT_FALSE(BuilderUI::IsBusy());
-  EXPECT_EQ(window_->lvParseData->topLevelItemCount(), TestGrammar::ParseItems().Count());
+  EXPECT_EQ(window_->ParseActions()->rowCount(), TestGrammar::ParseItems().Count());
   EXPECT_EQ(Rows().front(), "Token Read");  // the rows of Start are shown again
   EXPECT_EQ(Rows().back(), "Accept");
   EXPECT_EQ(window_->TabData->currentWidget(), window_->tvParse);
@@ -173,18 +174,18 @@ TEST_F(frmTestGrammarTest, AFailedRunJumpsToItsErrorAndStates) {
   EXPECT_EQ(Selected(), "");
   Screenshot(*window_, "frmTestGrammar-error.png");
   // The error row puts the caret on the offending token.
-  QTreeWidgetItem* error = window_->lvParseData->topLevelItem(window_->lvParseData->topLevelItemCount() - 1);
-  emit window_->lvParseData->itemDoubleClicked(error, 0);
+  const QModelIndex error = window_->ParseActions()->index(window_->ParseActions()->rowCount() - 1, 0);
+  emit window_->lvParseData->doubleClicked(error);
   const QTextCursor caret = window_->txtTest->textCursor();
   EXPECT_EQ(caret.blockNumber(), 1);
   EXPECT_EQ(caret.positionInBlock(), 0);
   // A click shows the row's action and description.
-  window_->lvParseData->setCurrentItem(error);
+  window_->lvParseData->setCurrentIndex(error);
   EXPECT_EQ(Status(), "Syntax Error\nExpecting one of the following tokens: Id");
   // A shift row opens the state browser at its state.
   std::vector<std::int32_t> states;
   window_->ShowLALRState = [&](std::int32_t state) { states.push_back(state); };
-  emit window_->lvParseData->itemDoubleClicked(window_->lvParseData->topLevelItem(1), 0);
+  emit window_->lvParseData->doubleClicked(window_->ParseActions()->index(1, 2));
   EXPECT_EQ(states, std::vector<std::int32_t>{1});
   // An error-only run leaves no tree.
   EXPECT_EQ(window_->tvParse->topLevelItemCount(), 0);
@@ -233,10 +234,10 @@ TEST_F(frmTestGrammarTest, ResettingTheBuildEmptiesListAndTree) {
   Type(u"a");
   Press("start");
   Press("all");
-  ASSERT_GT(window_->lvParseData->topLevelItemCount(), 0);
+  ASSERT_GT(window_->ParseActions()->rowCount(), 0);
   BuilderUI::State().BuildState = BuildStateGrammarReady;
   window_->RefreshControls();
-  EXPECT_EQ(window_->lvParseData->topLevelItemCount(), 0);
+  EXPECT_EQ(window_->ParseActions()->rowCount(), 0);
   EXPECT_EQ(window_->tvParse->topLevelItemCount(), 0);
   EXPECT_EQ(window_->TabData->currentWidget(), window_->lvParseData);
 }
