@@ -72,6 +72,11 @@ void MenuExportYACC() {
   if (AskYACCExport()) ExportYACC();
 }
 
+void ExportWebpage(const std::function<void()>& showWizard) {
+  BuilderUI::BusyScope busy;
+  if (showWizard) showWizard();
+}
+
 std::u16string LogFileName(std::u16string_view currentFile, int year, int month, int day) {
   auto two = [](int n) { return (n < 10 ? u"0" : u"") + Utility::ValueText(n); };
   return Utility::RemoveExtension(currentFile) + u" - " + Utility::ValueText(year) + u"-" + two(month) + u"-" +

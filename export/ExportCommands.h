@@ -4,6 +4,7 @@
 // its whole run, writes through the export routines and reports in the status
 // line. The main window's menu items call them.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ void MenuExportYACC();
 // writes the rules only.
 bool AskYACCExport();
 void ExportYACC();
+// Tools > Create a Web Page: one busy level while showWizard shows the web
+// page wizard modally.
+void ExportWebpage(const std::function<void()>& showWizard);
 // Tools > Save the Log: the whole build log, Details included.
 void SaveLog();
 
