@@ -68,13 +68,13 @@ void ExportYACC() {
                   u"There was a problem creating the YACC file", &Tools::WriteYACCGrammar});
 }
 
-void MenuExportYACC() {
+void ExportYACCAsked() {
   if (AskYACCExport()) ExportYACC();
 }
 
-void ExportWebpage(const std::function<void()>& showWizard) {
+void RunExportWindow(const std::function<void()>& showWindow) {
   BuilderUI::BusyScope busy;
-  if (showWizard) showWizard();
+  if (showWindow) showWindow();
 }
 
 std::u16string LogFileName(std::u16string_view currentFile, int year, int month, int day) {

@@ -7,6 +7,9 @@
 
 #include "engine/Hooks.h"
 #include "engine/Utility.h"
+#include "export/ExportCommands.h"
+#include "export/frmExportText.h"
+#include "export/frmWebpageWizard.h"
 #include "shell/Dialogs.h"
 #include "shell/qt/QtText.h"
 #include "testing/TestGrammarPaths.h"
@@ -239,23 +242,22 @@ void TreeCollapseAll() {}
 
 void SaveTables() { BuilderUI::SaveTableData(); }
 void ToolsCreateProgram() {}
-void ExportWebpage() {}
-void ExportText() {}
-void ExportXML() {}
-void ExportYACC() {}
 
-void ExportYACCAsked() {
-  const std::u16string question =
-      u"This tool will only export the grammar's rules to the format\r\n"
-      u"used by the YACC/Bison compiler-compilers.\r\n\r\n"
-      u"The 'Lex' definitions must be done manually.\r\n\r\n"
-      u"Do you wish to continue?";
-  if (Message(question, BuilderUI::MessageIconQuestion, BuilderUI::MessageButtonsYesNo) == BuilderUI::MessageAnswerYes) {
-    ExportYACC();
-  }
+// ExportXML, ExportYACC, ExportYACCAsked and SaveLog are core commands
+// (export/ExportCommands.cpp); the two windows of the exports are shown here.
+void ExportWebpage() {
+  RunExportWindow([] {
+    frmWebpageWizard wizard(DialogOwner());
+    wizard.exec();
+  });
 }
 
-void SaveLog() {}
+// The dialog holds the busy state itself while it writes.
+void ExportText() {
+  frmExportText dialog(DialogOwner());
+  dialog.exec();
+}
+
 void ShowOptions() {}
 
 // --- Help -------------------------------------------------------------------------------

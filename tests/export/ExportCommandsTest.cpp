@@ -74,7 +74,7 @@ TEST_F(ExportCommandsTest, CancelledAndFailedExports) {
 
 TEST_F(ExportCommandsTest, YACCExportOnlyAfterYes) {
   person.answers.push_back(BuilderUI::MessageAnswerNo);
-  BuilderFrontEnd::MenuExportYACC();
+  BuilderFrontEnd::ExportYACCAsked();
   ASSERT_EQ(person.messages.size(), 1u);
   EXPECT_EQ(Text::ToUtf8(person.messages[0].Text),
             "This tool will only export the grammar's rules to the format\r\n"
@@ -87,7 +87,7 @@ TEST_F(ExportCommandsTest, YACCExportOnlyAfterYes) {
 
   person.answers.push_back(BuilderUI::MessageAnswerYes);
   person.fileChoices.push_back(files.Name("g.y"));
-  BuilderFrontEnd::MenuExportYACC();
+  BuilderFrontEnd::ExportYACCAsked();
   ASSERT_EQ(person.fileRequests.size(), 1u);
   EXPECT_EQ(Text::ToUtf8(person.fileRequests[0].FileName), "My Grammarv2");
   EXPECT_EQ(Text::ToUtf8(person.fileRequests[0].Title), "Select a name for the YACC file");
