@@ -1,6 +1,7 @@
 #include "ui/qt/ViewsShell.h"
 
 #include "shell/BuilderUI.h"
+#include "shell/qt/BuilderFrontEnd.h"
 #include "shell/qt/QtText.h"
 #include "ui/qt/WindowRoutines.h"
 
@@ -8,14 +9,26 @@ namespace ViewsShell {
 
 namespace {
 
+// The program's own jumps, through the command layer.
+Jumps ProgramJumps() {
+  Jumps jumps;
+  jumps.GotoGrammarLine = [](std::int32_t line) { BuilderUI::GotoGrammarLine(line); };
+  jumps.ShowDFAStateBrowser = [](std::int32_t state) { BuilderFrontEnd::WindowDFA(state); };
+  jumps.ShowLALRStateBrowser = [](std::int32_t state) { BuilderFrontEnd::WindowLALR(state); };
+  jumps.HelpMain = [] { BuilderFrontEnd::HelpMain(); };
+  return jumps;
+}
+
 Jumps& TheJumps() {
-  static Jumps jumps;
+  static Jumps jumps = ProgramJumps();
   return jumps;
 }
 
 }  // namespace
 
 void SetJumps(Jumps jumps) { TheJumps() = std::move(jumps); }
+
+void RestoreProgramJumps() { TheJumps() = ProgramJumps(); }
 
 const Jumps& CurrentJumps() { return TheJumps(); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the log, table and state windows need of the program around them:
 // the busy state, the tables font, the status line, the error reporter and
-// the jumps into other windows. The main window connects the jumps when it
-// starts; until then a jump does nothing.
+// the jumps into other windows. The jumps go through the command layer
+// (BuilderUI::GotoGrammarLine, BuilderFrontEnd::WindowDFA, WindowLALR,
+// HelpMain); tests may put their own in place.
 
 #include <QFont>
 
@@ -25,6 +26,8 @@ struct Jumps {
 
 // Replaces every jump (an empty function does nothing).
 void SetJumps(Jumps jumps);
+// The command layer's jumps again.
+void RestoreProgramJumps();
 const Jumps& CurrentJumps();
 
 // BuilderUI::IsBusy.

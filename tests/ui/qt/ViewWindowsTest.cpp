@@ -76,7 +76,7 @@ class ViewWindowsTest : public ReaderTest {
   }
   void TearDown() override {
     BuilderUI::ResetModule();
-    ViewsShell::SetJumps({});
+    ViewsShell::RestoreProgramJumps();
     LRConstruction::Clear();
     ReaderTest::TearDown();
   }
