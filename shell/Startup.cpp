@@ -11,6 +11,7 @@
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
 #include "shell/ProgramSettings.h"
+#include "testing/TestGrammar.h"
 #include "ui/UIStylesheet.h"
 
 namespace BuilderUI {
@@ -46,7 +47,8 @@ void RunModuleSetups(std::u16string_view metaTablesFile) {
     Grammar::Setup(metaTablesFile);
   }
   Setup();
-  // The test module's and the YACC import's set-ups join here.
+  TestGrammar::Setup();
+  // The YACC import's set-up joins here.
   FileDialog::Init();
 }
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -19,10 +21,14 @@
 #include "engine/Hooks.h"
 #include "engine/Text.h"
 #include "shell/BuilderUI.h"
+#include "shell/qt/BuilderFrontEnd.h"
 #include "shell/qt/QtText.h"
 #include "testing/TestCommands.h"
 #include "testing/qt/ParseActionModel.h"
 #include "testing/qt/TestIcons.h"
+#include "ui/TextSearch.h"
+#include "ui/frmMDIMain.h"
+#include "ui/qt/EditorAdapter.h"
 #include "ui/qt/LayoutFrame.h"
 #include "ui/qt/WindowRoutines.h"
 
@@ -69,13 +75,14 @@ frmTestGrammar::frmTestGrammar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmTestGrammar"));
   setWindowTitle(QStringLiteral("Test Grammar "));
   setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
-  resize(640, 520);
+  resize(600, 420);
 
   Layout = new LayoutFrame(this);
   Layout->setObjectName(QStringLiteral("Layout"));
-  txtTest = new QPlainTextEdit(this);
+  txtTest = new PlainTextEditor(this);
   txtTest->setObjectName(QStringLiteral("txtTest"));
-  txtTest->setAcceptDrops(false);
+  editor_ = std::make_unique<EditorAdapter>(txtTest);
+  ShowLALRState = [](std::int32_t state) { BuilderFrontEnd::WindowLALR(state); };
   txtTest->installEventFilter(this);
   txtTest->viewport()->installEventFilter(this);
 
@@ -152,12 +159,13 @@ frmTestGrammar::frmTestGrammar(QWidget* parent) : QWidget(parent) {
   connect(txtTest, &QPlainTextEdit::textChanged, this, &frmTestGrammar::txtTest_Change);
   connect(txtTest, &QPlainTextEdit::cursorPositionChanged, this, &frmTestGrammar::txtTest_SelChange);
   connect(tvParse, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (ShowTreeMenu) ShowTreeMenu(tvParse, tvParse->viewport()->mapToGlobal(at));
+    if (frmMDIMain* main = BuilderFrontEnd::MainWindow()) main->menuPopupTree->popup(tvParse->viewport()->mapToGlobal(at));
   });
 
   BuilderUI::RunGuarded(kModule, u"Form_Load", false, [&] {
     BuilderUI::State().TestWindowLoaded = true;
     BuilderUI::SetTestWindow(this);
+    BuilderUI::SetTestEditor(this, editor_.get());
     txtTest->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetMessage(u"");
     SetTestText(u"Put your text here.\r\nPlease note: this window might not support non-ASCII characters.");
@@ -169,6 +177,7 @@ frmTestGrammar::frmTestGrammar(QWidget* parent) : QWidget(parent) {
 }
 
 frmTestGrammar::~frmTestGrammar() {
+  BuilderUI::SetTestEditor(nullptr, nullptr);
   if (!closed_ && BuilderUI::TestWindow() == this) {
     BuilderUI::SetTestWindow(nullptr);
     BuilderUI::State().TestWindowLoaded = false;
@@ -184,23 +193,7 @@ void frmTestGrammar::Clear() {
 }
 
 void frmTestGrammar::HighLightText(std::int32_t line, std::int32_t column, std::int32_t length) {
-  QTextDocument* doc = txtTest->document();
-  QTextBlock block = doc->findBlockByNumber(line > 0 ? line - 1 : 0);
-  if (!block.isValid()) block = doc->lastBlock();
-  const int inBlock = std::min(column > 0 ? column - 1 : 0, block.length() - 1);
-  int start = block.position() + inBlock;
-  // The core counts a line break as two characters (CR LF).
-  int end = start;
-  for (std::int32_t left = length; left > 0 && end < doc->characterCount() - 1;) {
-    const QTextBlock at = doc->findBlock(end);
-    const bool lineEnd = end == at.position() + at.length() - 1;
-    left -= lineEnd ? 2 : 1;
-    ++end;
-  }
-  QTextCursor cursor(doc);
-  cursor.setPosition(start);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  txtTest->setTextCursor(cursor);
+  BuilderUI::RichTextSelectText(*editor_, line, column, length);
   txtTest->ensureCursorVisible();
 }
 
@@ -335,6 +328,7 @@ void frmTestGrammar::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
+  BuilderUI::SetTestEditor(nullptr, nullptr);
   TestCommands::TestWindowClosed();
   event->accept();
 }
@@ -345,11 +339,27 @@ void frmTestGrammar::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmTestGrammar::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == txtTest || watched == txtTest->viewport()) && event->type() == QEvent::ContextMenu) {
-    if (!txtTest->isReadOnly() && ShowInputMenu) {
-      ShowInputMenu(txtTest, static_cast<QContextMenuEvent*>(event)->globalPos());
+  if (watched != txtTest && watched != txtTest->viewport()) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+      if (txtTest->isReadOnly()) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!BuilderFrontEnd::IsEditorShortcut(key->key(), key->modifiers())) break;
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // the input, not a menu's shortcut, takes these keys
+        return true;
+      }
+      if (BuilderFrontEnd::EditorKeyDown(*editor_, key->key(), key->modifiers())) return true;
+      break;
     }
-    return true;
+    case QEvent::ContextMenu:
+      if (frmMDIMain* main = BuilderFrontEnd::MainWindow(); main && !txtTest->isReadOnly()) {
+        main->menuPopupBasic->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+      }
+      return true;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -383,7 +393,7 @@ void frmTestGrammar::lvParseData_DblClick(const QModelIndex& index) {
       case TestParseActionTokenRead:
       case TestParseActionLexicalError:
       case TestParseActionSyntaxError:
-        HighLightText(Number(record->LineNumber), Number(record->ColumnNumber), 0);
+        BuilderUI::RichTextGotoLine(*editor_, Number(record->LineNumber), Number(record->ColumnNumber));
         BuilderUI::SafeSetFocus(txtTest);
         break;
       default:
@@ -396,7 +406,5 @@ void frmTestGrammar::txtTest_Change() { sourceModified_ = true; }
 
 void frmTestGrammar::txtTest_SelChange() {
   if (BuilderUI::State().TestRunning) return;
-  const QTextCursor cursor = txtTest->textCursor();
-  SetMessage(u"Line: " + Text::FromInt(cursor.blockNumber() + 1) + u"\r\nColumn: " +
-             Text::FromInt(cursor.positionInBlock() + 1));
+  SetMessage(u"Line: " + BuilderUI::CaretLine(*editor_) + u"\r\nColumn: " + BuilderUI::CaretColumn(*editor_));
 }

@@ -14,11 +14,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "testing/TestDriver.h"
 
+class EditorAdapter;
 class LayoutFrame;
+class PlainTextEditor;
 class QAction;
 class QPlainTextEdit;
 class QTabWidget;
@@ -58,16 +61,15 @@ class frmTestGrammar : public QWidget, public TestWindowView {
   // Replaces the input (CR LF line ends).
   void SetTestText(std::u16string_view text);
 
-  // Opens the LALR state browser at a state (a Reduce or Shift row's
-  // double-click); nothing when unset.
+  // The input as the core's editor model.
+  EditorAdapter& Editor() { return *editor_; }
+
+  // Opens the LALR state browser at a state and brings it to the front (a
+  // Reduce or Shift row's double-click): the command layer's by default.
   std::function<void(std::int32_t state)> ShowLALRState;
-  // The right button over the input and over the tree: the main window's
-  // popup menus; nothing when unset.
-  std::function<void(QWidget* over, const QPoint& globalPosition)> ShowInputMenu;
-  std::function<void(QWidget* over, const QPoint& globalPosition)> ShowTreeMenu;
 
   LayoutFrame* Layout;
-  QPlainTextEdit* txtTest;
+  PlainTextEditor* txtTest;
   QTabWidget* TabData;
   // The parse actions: one row per record of ParseActions().
   QTreeView* lvParseData;
@@ -90,6 +92,7 @@ class frmTestGrammar : public QWidget, public TestWindowView {
   void DrawChildren(QTreeWidgetItem* parent, const TestParseNode& node);
   QAction* Button(const QString& key) const;
 
+  std::unique_ptr<EditorAdapter> editor_;
   ParseActionModel* parseActions_;
   bool sourceModified_ = false;
   bool closed_ = false;

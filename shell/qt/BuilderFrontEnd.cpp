@@ -12,7 +12,10 @@
 #include "export/frmWebpageWizard.h"
 #include "shell/Dialogs.h"
 #include "shell/qt/QtText.h"
+#include "testing/TestCommands.h"
 #include "testing/TestGrammarPaths.h"
+#include "testing/frmTestFilesWizard.h"
+#include "testing/frmTestGrammar.h"
 #include "ui/BlockEdit.h"
 #include "ui/TextSearch.h"
 #include "ui/frmFind.h"
@@ -25,7 +28,6 @@ struct FrontEndState {
   frmMDIMain* Main = nullptr;
   QWidget* TestWindow = nullptr;
   RichText* TestEditor = nullptr;
-  bool TrimReductions = false;
 };
 
 FrontEndState& FrontEnd() {
@@ -215,28 +217,37 @@ void WindowTest() {
 void WindowTips() { ShowTool(u"frmTip"); }
 
 // --- Test -------------------------------------------------------------------------------
-// The test driver and its windows carry these out; until they exist the
-// commands do nothing.
+// The test driver (testing/TestCommands.h) carries these out.
 
 void TestOptions() { ShowTool(u"frmTestGrammarOptions"); }
-void TestStart() {}
-void TestStep() {}
-void TestStop() {}
-void TestParseAll() {}
-void TestMultiple() {}
-bool TestOpenFile() { return false; }
-void TestSaveFile() {}
-void TestExportParseTree() {}
+void TestStart() { TestCommands::Start(); }
+void TestStep() { TestCommands::Step(); }
+void TestStop() { TestCommands::Stop(); }
+void TestParseAll() { TestCommands::ParseAll(); }
 
-bool TrimReductions() { return FrontEnd().TrimReductions; }
+void TestMultiple() {
+  BuilderUI::BusyScope busy;
+  frmTestFilesWizard::ShowModal(DialogOwner());
+}
+
+bool TestOpenFile() { return TestCommands::TestOpenFile(); }
+void TestSaveFile() { TestCommands::TestSaveFile(); }
+void TestExportParseTree() { TestCommands::TestExportParseTree(); }
+
+bool TrimReductions() { return TestGrammar::TrimReductions(); }
 
 void TestTrimReductions(bool trim) {
-  FrontEnd().TrimReductions = trim;
+  TestGrammar::SetTrimReductions(trim);
   BuilderUI::RefreshAllWindows();
 }
 
-void TreeExpandAll() {}
-void TreeCollapseAll() {}
+void TreeExpandAll() {
+  if (auto* window = qobject_cast<frmTestGrammar*>(FrontEnd().TestWindow)) window->ExpandNodes();
+}
+
+void TreeCollapseAll() {
+  if (auto* window = qobject_cast<frmTestGrammar*>(FrontEnd().TestWindow)) window->CollapseNodes();
+}
 
 // --- Tools ------------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "ui/qt/ToolWindows.h"
 
+#include "testing/frmTestGrammar.h"
+#include "testing/frmTestGrammarOptions.h"
 #include "ui/frmDFAStateBrowser.h"
 #include "ui/frmLALRStateBrowser.h"
 #include "ui/frmLog.h"
@@ -34,5 +36,11 @@ ToolWindowEntry CreateToolWindow(std::u16string_view name, QWidget* mainWindow) 
   if (name == u"frmRules") return TableWindowEntry<frmRules>(mainWindow);
   if (name == u"frmDFAStateBrowser") return BrowserEntry<frmDFAStateBrowser>(mainWindow);
   if (name == u"frmLALRStateBrowser") return BrowserEntry<frmLALRStateBrowser>(mainWindow);
+  if (name == u"frmTestGrammar") return TableWindowEntry<frmTestGrammar>(mainWindow);
+  if (name == u"frmTestGrammarOptions") {
+    // Takes its values when it is made; shown again, it keeps what it shows.
+    auto* window = new frmTestGrammarOptions(mainWindow);
+    return {window, nullptr, [window] { window->RefreshControls(); }, false};
+  }
   return {};
 }

@@ -20,6 +20,7 @@
 #include "testing/TestCommands.h"
 #include "testing/frmTestFilesWizard.h"
 #include "testing/frmTestGrammar.h"
+#include "ui/qt/EditorAdapter.h"
 #include "testing/frmTestGrammarOptions.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/shell/FakePerson.h"

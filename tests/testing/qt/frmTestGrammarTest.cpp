@@ -22,6 +22,7 @@
 #include "shell/BuilderUI.h"
 #include "testing/TestCommands.h"
 #include "testing/frmTestGrammar.h"
+#include "ui/qt/EditorAdapter.h"
 #include "testing/qt/ParseActionModel.h"
 #include "tests/shell/FakePerson.h"
 #include "tests/testing/TestRunFixture.h"
