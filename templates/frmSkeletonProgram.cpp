@@ -1,5 +1,6 @@
 #include "templates/frmSkeletonProgram.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -161,7 +162,11 @@ frmSkeletonProgram::frmSkeletonProgram(QWidget* parent, const std::u16string& te
 void frmSkeletonProgram::ShowModal(QWidget* owner) {
   frmSkeletonProgram window(owner);
   window.DisplayData();
+  // The command is busy while the dialog is open, and the busy state's wait
+  // cursor covers the whole program; the dialog itself takes input.
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
   window.exec();
+  QApplication::restoreOverrideCursor();
 }
 
 void frmSkeletonProgram::DisplayData() { RefreshControls(); }

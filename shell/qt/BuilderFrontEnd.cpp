@@ -12,6 +12,7 @@
 #include "export/frmWebpageWizard.h"
 #include "shell/Dialogs.h"
 #include "shell/qt/QtText.h"
+#include "templates/frmSkeletonProgram.h"
 #include "testing/TestCommands.h"
 #include "testing/TestGrammarPaths.h"
 #include "testing/frmTestFilesWizard.h"
@@ -252,7 +253,10 @@ void TreeCollapseAll() {
 // --- Tools ------------------------------------------------------------------------------
 
 void SaveTables() { BuilderUI::SaveTableData(); }
-void ToolsCreateProgram() {}
+void ToolsCreateProgram() {
+  BuilderUI::BusyScope busy;
+  frmSkeletonProgram::ShowModal(DialogOwner());
+}
 
 // ExportXML, ExportYACC, ExportYACCAsked and SaveLog are core commands
 // (export/ExportCommands.cpp); the two windows of the exports are shown here.
