@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "engine/Text.h"
 #include "testing/TestGrammarPaths.h"
 #include "shell/BuilderUI.h"
 #include "shell/Product.h"
+#include "shell/qt/BuilderFrontEnd.h"
 #include "shell/qt/InfoPictures.h"
 #include "shell/qt/QtText.h"
 #include "ui/qt/WindowRoutines.h"
@@ -94,7 +94,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow) {
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
   if (watched == imgMe && event->type() == QEvent::MouseButtonDblClick) {
-    TestGrammar::OpenURL(Text::FromUtf8(kHomePage));
+    TestGrammar::OpenURL(BuilderFrontEnd::HelpAddress(u"homepage"));
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -24,9 +24,6 @@ class frmAbout : public QDialog {
   QWidget* picFooter = nullptr;
   QPushButton* cmdClose = nullptr;
 
-  // The project's page, opened by a double click on the picture.
-  static constexpr char kHomePage[] = "https://vorn-parser-builder.example.org/";
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

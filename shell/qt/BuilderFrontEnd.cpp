@@ -11,6 +11,7 @@
 #include "export/frmExportText.h"
 #include "export/frmWebpageWizard.h"
 #include "shell/Dialogs.h"
+#include "shell/frmAbout.h"
 #include "shell/qt/QtText.h"
 #include "templates/frmSkeletonProgram.h"
 #include "testing/TestCommands.h"
@@ -20,6 +21,9 @@
 #include "ui/BlockEdit.h"
 #include "ui/TextSearch.h"
 #include "ui/frmFind.h"
+#include "ui/frmOptions.h"
+#include "ui/frmPageSetup.h"
+#include "ui/qt/GrammarPrinter.h"
 #include "ui/frmGrammar.h"
 #include "ui/frmMDIMain.h"
 
@@ -130,13 +134,9 @@ void ResetBuild() {
   BuilderUI::Reset();
 }
 
-void FilePrint() {
-  // Prints the grammar text with the page settings.
-}
+void FilePrint() { GrammarPrinter::FilePrint(DialogOwner()); }
 
-void ShowPageSetup() {
-  // Shows the page set-up dialog modally.
-}
+void ShowPageSetup() { ::ShowPageSetup(DialogOwner()); }
 
 void FileExit() {
   if (frmMDIMain* main = FrontEnd().Main) main->FileExit();
@@ -273,7 +273,7 @@ void ExportText() {
   dialog.exec();
 }
 
-void ShowOptions() {}
+void ShowOptions() { ::ShowOptions(DialogOwner()); }
 
 // --- Help -------------------------------------------------------------------------------
 
@@ -322,9 +322,7 @@ void HelpOpenPage(std::u16string_view key) { TestGrammar::OpenURL(HelpAddress(ke
 
 void HelpRevisions() { ShowTool(u"frmRevisions"); }
 
-void HelpAbout() {
-  // Shows the about window modally; its failures are passed over.
-}
+void HelpAbout() { ShowAbout(DialogOwner()); }
 
 }  // namespace BuilderFrontEnd
 

@@ -1,5 +1,7 @@
 #include "ui/qt/ToolWindows.h"
 
+#include "shell/frmRevisions.h"
+#include "shell/frmTip.h"
 #include "testing/frmTestGrammar.h"
 #include "testing/frmTestGrammarOptions.h"
 #include "ui/frmDFAStateBrowser.h"
@@ -42,5 +44,8 @@ ToolWindowEntry CreateToolWindow(std::u16string_view name, QWidget* mainWindow) 
     auto* window = new frmTestGrammarOptions(mainWindow);
     return {window, nullptr, [window] { window->RefreshControls(); }, false};
   }
+  if (name == u"frmRevisions") return {new frmRevisions(mainWindow), nullptr, nullptr, false};
+  // The tip window reads the tips and picks one each time it is loaded.
+  if (name == u"frmTip") return {new frmTip(mainWindow), nullptr, nullptr, false};
   return {};
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -458,3 +459,50 @@ TEST_F(MainWindowTest, AStartWithoutMetaTablesShowsTheErrorAndNoWindow) {
 }
 
 }  // namespace
+
+// Closes the next modal window once it is up and tells its objectName.
+static void CloseNextModal(QString& seen) {
+  QTimer::singleShot(0, [&seen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      seen = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className()) : modal->objectName();
+      modal->close();
+    }
+  });
+}
+
+TEST_F(MainWindowTest, InformationWindowsOptionsPageSetupAndPrintOpenFromTheirCommands) {
+  Start();
+  QString seen;
+  CloseNextModal(seen);
+  Trigger("menuHelpAbout");
+  EXPECT_EQ(seen, QStringLiteral("frmAbout"));
+
+  CloseNextModal(seen);
+  Trigger("menuFilePageSetup");
+  EXPECT_EQ(seen, QStringLiteral("frmPageSetup"));
+
+  // A cancelled print dialog prints nothing and says nothing.
+  seen.clear();
+  person.messages.clear();
+  CloseNextModal(seen);
+  Trigger("menuFilePrint");
+  EXPECT_EQ(seen, QStringLiteral("QPrintDialog"));
+  EXPECT_TRUE(person.messages.empty());
+
+  Trigger("menuHelpRevisions");
+  Trigger("menuWindowTips");
+  Trigger("menuSpecialOptions");
+  QStringList shown;
+  for (QMdiSubWindow* sub : main->mdiArea->subWindowList()) {
+    if (sub->widget() != nullptr) shown << sub->widget()->objectName();
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("frmRevisions"))) << shown.join(' ').toStdString();
+  bool tip = false, options = false;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    tip = tip || top->objectName() == QStringLiteral("frmTip");
+    options = options || top->objectName() == QStringLiteral("frmOptions");
+  }
+  EXPECT_TRUE(tip);
+  EXPECT_TRUE(options);
+}
