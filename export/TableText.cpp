@@ -40,6 +40,12 @@ bool HasDFA() { return ParserBase::GrammarTables().DFATable().Count() > 0; }
 bool HasCharacterSets() { return CharacterSets().Count() > 0; }
 bool HasLALR() { return LRConstruction::LRStateTable().Count() > 0; }
 
+TableChoiceEnabling TableChoices(bool enabled, bool lalrTicked, bool logTicked) {
+  const bool lalr = enabled && HasLALR();
+  return {enabled && HasSymbols(), enabled && HasSymbols(),       enabled && HasRules(),
+          enabled && HasCharacterSets(), enabled && HasDFA(), lalr, lalr && lalrTicked, enabled && logTicked};
+}
+
 void WriteTerminals(TextStream& stream) { WriteSymbols(stream, false); }
 
 void WriteNonterminals(TextStream& stream) { WriteSymbols(stream, true); }

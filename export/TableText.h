@@ -21,6 +21,15 @@ bool HasDFA();
 bool HasCharacterSets();
 bool HasLALR();
 
+// Which table check boxes of the two export dialogs may be used, when the
+// dialog's controls may (enabled): a table's box when the table exists, the
+// LALR options when the LALR box is ticked too, the log details when the log
+// box is.
+struct TableChoiceEnabling {
+  bool Terminals, Nonterminals, Rules, DefinedSets, DFA, LALR, LALROptions, LogDetails;
+};
+TableChoiceEnabling TableChoices(bool enabled, bool lalrTicked, bool logTicked);
+
 // Every symbol whose kind is not Nonterminal (WriteTerminals) or is
 // (WriteNonterminals): the index padded to 5, 3 blanks, the symbol's Text.
 void WriteTerminals(TextStream& stream);

@@ -6,6 +6,7 @@
 #include "engine/TextStream.h"
 #include "engine/VariableList.h"
 #include "export/TableText.h"
+#include "testing/TestGrammar.h"
 #include "testing/TestGrammarPaths.h"
 #include "ui/PrinterControl.h"
 
@@ -19,19 +20,6 @@ void WriteFileHeader(TextStream& stream, std::u16string_view productName, std::u
   stream.WriteLine(productName);
   stream.WriteLine(u"Version " + std::u16string(versionText));
   stream.WriteLine(rule);
-  stream.WriteLine(u"");
-  stream.WriteLine(u"");
-}
-
-void WriteSectionHeader(TextStream& stream, std::u16string_view title) {
-  const std::u16string rule(40, u'=');
-  stream.WriteLine(rule);
-  stream.WriteLine(title);
-  stream.WriteLine(rule);
-  stream.WriteLine(u"");
-}
-
-void WriteSectionEnd(TextStream& stream) {
   stream.WriteLine(u"");
   stream.WriteLine(u"");
 }
@@ -85,9 +73,9 @@ bool WriteTextFile(std::u16string_view fileName, const Options& options, std::u1
     auto section = [&](bool ticked, const char16_t* message, const char16_t* title, const auto& lines) {
       if (!ticked) return;
       say(message);
-      WriteSectionHeader(stream, title);
+      TestGrammar::WriteTitle(stream, title);
       lines();
-      WriteSectionEnd(stream);
+      TestGrammar::WriteBlankLines(stream);
     };
     section(options.Log, u"Exporting the log", u"System Log", [&] { Builder::WriteLog(stream, options.LogDetails); });
     section(options.Grammar, u"Exporting the Grammar", u"Grammar", [&] { WriteGrammarText(stream, grammarText); });

@@ -116,19 +116,9 @@ void WriteRuleRows(TextWriter& out, SyntaxStyle style, const std::vector<std::u1
       WriteBodyCell(out, style, anchors, rule);
       out.WriteLine(u"</tr>");
       break;
-    case SyntaxBNFIndent:
-      if (first) {
-        out.WriteLine(u"<tr>");
-        WriteHeadCell(out, style, anchor, head);
-        out.WriteLine(u"</tr>");
-      }
-      out.WriteLine(u"<tr>");
-      out.WriteLine(u"  <td>&nbsp;&nbsp;&nbsp;</td>");
-      out.WriteLine(first ? u"  <td align={0}center{0}>::=</td>" : u"  <td align={0}center{0}>|</td>", kQuote);
-      WriteBodyCell(out, style, anchors, rule);
-      out.WriteLine(u"</tr>");
-      break;
     default:
+      // The indented styles: the head on a row of its own, then one indented
+      // row per alternative, with the operator only in the bracket style.
       if (first) {
         out.WriteLine(u"<tr>");
         WriteHeadCell(out, style, anchor, head);
@@ -136,6 +126,9 @@ void WriteRuleRows(TextWriter& out, SyntaxStyle style, const std::vector<std::u1
       }
       out.WriteLine(u"<tr>");
       out.WriteLine(u"  <td>&nbsp;&nbsp;&nbsp;</td>");
+      if (style == SyntaxBNFIndent) {
+        out.WriteLine(first ? u"  <td align={0}center{0}>::=</td>" : u"  <td align={0}center{0}>|</td>", kQuote);
+      }
       WriteBodyCell(out, style, anchors, rule);
       out.WriteLine(u"</tr>");
       break;

@@ -255,30 +255,27 @@ void WriteLALRTables(TextWriter& out, std::u16string_view marker, bool showAllCo
         const std::u16string target = AnchorAt(anchors, action->Value);
         const std::u16string linked =
             target.empty() ? text : u"<a href=\"#" + target + u"\">" + text + u"</a>";
+        const char16_t* cellClass = nullptr;
         switch (action->Action) {
           case LRActionShift:
-            out.WriteLine(u"<tr>");
-            out.WriteLine(u"  <td colspan={0}2{0} class={0}ssCellShift{0}>{1}</td>", kQuote, linked);
-            out.WriteLine(u"</tr>");
+            cellClass = u"ssCellShift";
             break;
           case LRActionReduce:
-            out.WriteLine(u"<tr>");
-            out.WriteLine(u"  <td colspan={0}2{0} class={0}ssCellReduce{0}>{1}</td>", kQuote, text);
-            out.WriteLine(u"</tr>");
+            cellClass = u"ssCellReduce";
             break;
           case LRActionGoto:
-            out.WriteLine(u"<tr>");
-            out.WriteLine(u"  <td colspan={0}2{0} class={0}ssCellGoto{0}>{1}</td>", kQuote, linked);
-            out.WriteLine(u"</tr>");
+            cellClass = u"ssCellGoto";
             break;
           case LRActionAccept:
-            out.WriteLine(u"<tr>");
-            out.WriteLine(u"  <td colspan={0}2{0} class={0}ssCellAccept{0}>{1}</td>", kQuote, text);
-            out.WriteLine(u"</tr>");
+            cellClass = u"ssCellAccept";
             break;
           default:
-            break;
+            continue;  // an error action has no row
         }
+        const bool toState = action->Action == LRActionShift || action->Action == LRActionGoto;
+        out.WriteLine(u"<tr>");
+        out.WriteLine(u"  <td colspan={0}2{0} class={0}{1}{0}>{2}</td>", kQuote, cellClass, toState ? linked : text);
+        out.WriteLine(u"</tr>");
       }
     }
     out.WriteLine(u"</table>");

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "export/TableText.h"
+#include "export/qt/TableChoiceBoxes.h"
 #include "export/TextExport.h"
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
@@ -145,17 +145,7 @@ void frmExportText::UpdateControls() {
                                                     cmdCancel}) {
     w->setEnabled(e);
   }
-  chkExportTerminals->setEnabled(e && Builder::HasSymbols());
-  chkExportNonterminals->setEnabled(e && Builder::HasSymbols());
-  chkExportRules->setEnabled(e && Builder::HasRules());
-  chkExportDefinedSets->setEnabled(e && Builder::HasCharacterSets());
-  chkExportDFA->setEnabled(e && Builder::HasDFA());
-  const bool lalr = e && Builder::HasLALR();
-  chkExportLALR->setEnabled(lalr);
-  for (QCheckBox* box : {chkShowAllLRConfigs, chkShowLRLookahead, chkOnlyConflictStates, chkShowLRPriorStates}) {
-    box->setEnabled(lalr && chkExportLALR->isChecked());
-  }
-  chkLogDetails->setEnabled(e && chkExportLog->isChecked());
+  ApplyTableChoices(this, e);
 }
 
 void frmExportText::cmdExportClicked() {

@@ -10,7 +10,7 @@
 #include "compiler/Builder.h"
 #include "engine/Text.h"
 #include "engine/VariableList.h"
-#include "export/TableText.h"
+#include "export/qt/TableChoiceBoxes.h"
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
 #include "shell/qt/QtText.h"
@@ -277,16 +277,7 @@ void frmWebpageWizard::UpdateControls() {
                                                     cboChangeColor, cmdChangeColor}) {
     w->setEnabled(e);
   }
-  chkExportTerminals->setEnabled(e && Builder::HasSymbols());
-  chkExportNonterminals->setEnabled(e && Builder::HasSymbols());
-  chkExportRules->setEnabled(e && Builder::HasRules());
-  chkExportDefinedSets->setEnabled(e && Builder::HasCharacterSets());
-  chkExportDFA->setEnabled(e && Builder::HasDFA());
-  chkExportLALR->setEnabled(e && Builder::HasLALR());
-  for (QCheckBox* box : {chkShowAllLRConfigs, chkOnlyConflictStates, chkShowLRPriorStates}) {
-    box->setEnabled(e && Builder::HasLALR() && chkExportLALR->isChecked());
-  }
-  chkLogDetails->setEnabled(e && chkExportLog->isChecked());
+  ApplyTableChoices(this, e);
   cmdLast->setEnabled(e && step_ > 0);
   chkExportParameters->setEnabled(true);
 }
