@@ -82,9 +82,7 @@ frmLog::frmLog(QWidget* parent) : QWidget(parent) {
   connect(chkShowDetails, &QCheckBox::clicked, this, &frmLog::ShowDetailsClicked);
   connect(lvLog, &QTreeWidget::itemSelectionChanged, this, &frmLog::LogClicked);
   connect(lvLog, &QTreeWidget::itemDoubleClicked, this, &frmLog::LogDoubleClicked);
-  connect(help, &QAction::triggered, this, [] {
-    if (const auto& helpMain = ViewsShell::CurrentJumps().HelpMain) helpMain();
-  });
+  connect(help, &QAction::triggered, this, &frmLog::HelpClicked);
   RefreshControls();
 }
 
@@ -126,6 +124,12 @@ void frmLog::LogClicked() {
     txtDescription->clear();
     ViewsShell::HandleError(kModule, u"Click");
   }
+}
+
+void frmLog::HelpClicked() {
+  ViewsShell::Guarded(kModule, u"tbHelp_ButtonClick", [] {
+    if (const auto& helpMain = ViewsShell::CurrentJumps().HelpMain) helpMain();
+  });
 }
 
 void frmLog::LogDoubleClicked() {

@@ -35,6 +35,7 @@ class frmLog : public QWidget {
   void ShowDetailsClicked();
   void LogClicked();
   void LogDoubleClicked();
+  void HelpClicked();
 
   bool controlsEnabled_ = false;
 };

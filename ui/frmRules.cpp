@@ -8,6 +8,7 @@
 #include "ui/ViewRows.h"
 #include "ui/qt/TableWindow.h"
 #include "ui/qt/ViewRowList.h"
+#include "ui/qt/ViewsShell.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void frmRules::LoadRules(QTreeWidget* list) {
 }
 
 void frmRules::HeaderClicked(int column) {
-  sortColumn_ = column;
-  lvRules->setSortingEnabled(true);
-  lvRules->sortByColumn(column, Qt::AscendingOrder);
+  ViewsShell::Guarded(u"frmRules", u"ColumnClick", [&] {
+    sortColumn_ = column;
+    lvRules->setSortingEnabled(true);
+    lvRules->sortByColumn(column, Qt::AscendingOrder);
+  });
 }

@@ -12,6 +12,7 @@
 #include "ui/qt/ListViews.h"
 #include "ui/qt/TableWindow.h"
 #include "ui/qt/ViewRowList.h"
+#include "ui/qt/ViewsShell.h"
 
 namespace {
 
@@ -90,8 +91,10 @@ void frmSymbols::LoadNonterminals(QTreeWidget* list) {
 }
 
 void frmSymbols::SymbolClicked(QTreeWidgetItem* item) {
-  const ViewRowTag tag = ViewRowList::TagOf(item);
-  if (tag.Tag == ViewTag::Symbol) ShowUsage(tag.Value);
+  ViewsShell::Guarded(u"frmSymbols", u"ItemClick", [&] {
+    const ViewRowTag tag = ViewRowList::TagOf(item);
+    if (tag.Tag == ViewTag::Symbol) ShowUsage(tag.Value);
+  });
 }
 
 void frmSymbols::ShowUsage(std::int32_t index) {

@@ -175,6 +175,8 @@ void StateBrowser::ScrollChanged(int value) {
 }
 
 void StateBrowser::ScrollMoved(int value) {
-  txtGoStateNumber->setText(QString::number(value));
-  RefreshControls();
+  ViewsShell::Quietly([&] {
+    txtGoStateNumber->setText(QString::number(value));
+    RefreshControls();
+  });
 }
