@@ -5,22 +5,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "ui/qt/DrawnIcon.h"
+
 namespace TestIcons {
 
 namespace {
-
-constexpr int kSize = 16;
-
-template <class Draw>
-QIcon Paint(Draw draw) {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  draw(p);
-  p.end();
-  return QIcon(pixmap);
-}
 
 void Disc(QPainter& p, const QColor& fill) {
   p.setPen(QPen(fill.darker(140), 1));
@@ -29,7 +18,7 @@ void Disc(QPainter& p, const QColor& fill) {
 }
 
 QIcon Accept() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     Disc(p, QColor(40, 150, 60));
     p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
@@ -37,7 +26,7 @@ QIcon Accept() {
 }
 
 QIcon Error() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     Disc(p, QColor(200, 40, 40));
     p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
@@ -46,7 +35,7 @@ QIcon Error() {
 }
 
 QIcon TokenRead() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(QColor(250, 250, 235));
     p.drawRoundedRect(QRectF(1.5, 3.5, 13, 9), 2, 2);
@@ -58,7 +47,7 @@ QIcon TokenRead() {
 }
 
 QIcon Shift() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 140));
     p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(8, 6), QPointF(8, 2.5), QPointF(14, 8), QPointF(8, 13.5),
@@ -67,7 +56,7 @@ QIcon Shift() {
 }
 
 QIcon Reduce() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(QPen(QColor(110, 60, 20), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 3), QPointF(3, 12));
     p.drawLine(QPointF(8, 3), QPointF(8, 12));
@@ -80,10 +69,10 @@ QIcon Reduce() {
   });
 }
 
-QIcon Blank() { return Paint([](QPainter&) {}); }
+QIcon Blank() { return DrawnIcon([](QPainter&) {}); }
 
 QIcon Start() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 140, 50));
     p.drawPolygon(QPolygonF({QPointF(4, 2), QPointF(13.5, 8), QPointF(4, 14)}));
@@ -91,7 +80,7 @@ QIcon Start() {
 }
 
 QIcon Step() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 90, 170));
     p.drawPolygon(QPolygonF({QPointF(2.5, 3), QPointF(10, 8), QPointF(2.5, 13)}));
@@ -100,7 +89,7 @@ QIcon Step() {
 }
 
 QIcon All() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 90, 170));
     p.drawPolygon(QPolygonF({QPointF(1.5, 3), QPointF(8, 8), QPointF(1.5, 13)}));
@@ -109,7 +98,7 @@ QIcon All() {
 }
 
 QIcon Stop() {
-  return Paint([](QPainter& p) {
+  return DrawnIcon([](QPainter& p) {
     p.setPen(QPen(QColor(130, 20, 20), 1));
     p.setBrush(QColor(200, 40, 40));
     p.drawRoundedRect(QRectF(3, 3, 10, 10), 1.5, 1.5);

@@ -5,28 +5,18 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "ui/qt/DrawnIcon.h"
+
 namespace ViewIcons {
 
 namespace {
 
 constexpr int kSize = 16;
 
-// A picture drawn by draw on a clear 16 x 16 surface.
-template <class Draw>
-QIcon Picture(Draw draw) {
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  draw(p);
-  p.end();
-  return QIcon(pixmap);
-}
-
 // A round badge in colour with a white sign drawn by sign.
 template <class Sign>
 QIcon Badge(const QColor& colour, Sign sign) {
-  return Picture([&](QPainter& p) {
+  return DrawnIcon([&](QPainter& p) {
     p.setPen(QPen(colour.darker(140), 1));
     p.setBrush(colour);
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
@@ -37,7 +27,7 @@ QIcon Badge(const QColor& colour, Sign sign) {
 }
 
 QIcon WarningIcon() {
-  return Picture([&](QPainter& p) {
+  return DrawnIcon([&](QPainter& p) {
     p.setPen(QPen(QColor(150, 110, 0), 1));
     p.setBrush(QColor(240, 190, 30));
     p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14.8, 14.3), QPointF(1.2, 14.3)}));
@@ -48,7 +38,7 @@ QIcon WarningIcon() {
 }
 
 QIcon ConflictIcon() {
-  return Picture([&](QPainter& p) {
+  return DrawnIcon([&](QPainter& p) {
     p.setPen(QPen(QColor(120, 0, 0), 1));
     p.setBrush(QColor(200, 20, 20));
     QPolygonF octagon;
@@ -63,7 +53,7 @@ QIcon ConflictIcon() {
 }
 
 QIcon Arrow(bool forward) {
-  return Picture([&](QPainter& p) {
+  return DrawnIcon([&](QPainter& p) {
     p.setPen(QPen(QColor(20, 70, 140), 1));
     p.setBrush(QColor(60, 130, 210));
     QPolygonF arrow({QPointF(1.5, 8), QPointF(8, 2), QPointF(8, 5.5), QPointF(14.5, 5.5), QPointF(14.5, 10.5),
