@@ -15,10 +15,6 @@ namespace BuilderFrontEnd {
 
 namespace {
 
-std::u16string SafeGrammarName() {
-  return TestGrammar::SafeFileName(Builder::GrammarParameters().Value(::Value(std::u16string(u"Name"))));
-}
-
 struct TableExport {
   std::u16string fileName, title, filter, defaultExt, working, done, failed;
   bool (*write)(std::u16string_view);
@@ -26,14 +22,7 @@ struct TableExport {
 
 void RunTableExport(const TableExport& e) {
   BuilderUI::BusyScope busy;
-  FileDialog::Request request;
-  request.Save = true;
-  request.FileName = e.fileName;
-  request.Title = e.title;
-  request.Filter = e.filter;
-  request.DefaultExt = e.defaultExt;
-  request.OverwritePrompt = true;
-  const std::u16string file = FileDialog::ShowSave(request);
+  const std::u16string file = ChooseExportFile(e.fileName, e.title, e.filter, e.defaultExt, nullptr);
   if (file.empty()) {
     BuilderUI::SetStatusMessage(u"File save cancelled");
     return;
@@ -43,6 +32,23 @@ void RunTableExport(const TableExport& e) {
 }
 
 }  // namespace
+
+std::u16string SafeGrammarName() {
+  return TestGrammar::SafeFileName(Builder::GrammarParameters().Value(::Value(std::u16string(u"Name"))));
+}
+
+std::u16string ChooseExportFile(std::u16string_view fileName, std::u16string_view title, std::u16string_view filter,
+                                std::u16string_view defaultExt, void* owner) {
+  FileDialog::Request request;
+  request.Save = true;
+  request.FileName = fileName;
+  request.Title = title;
+  request.Filter = filter;
+  request.DefaultExt = defaultExt;
+  request.OverwritePrompt = true;
+  request.Owner = owner;
+  return FileDialog::ShowSave(request);
+}
 
 void ExportXML() {
   RunTableExport({SafeGrammarName() + u" Tables", u"Select a name for the XML file", u"XML File|*.xml", u"xml",
@@ -88,15 +94,9 @@ void SaveLog() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  FileDialog::Request request;
-  request.Save = true;
-  request.DefaultExt = u".log";
-  request.FileName = LogFileName(BuilderUI::State().CurrentFileName, local.tm_year + 1900, local.tm_mon + 1,
-                                 local.tm_mday);
-  request.Filter = u"Log|*.log|Text File|*.txt;*.text";
-  request.Title = u"Save Log";
-  request.OverwritePrompt = true;
-  const std::u16string file = FileDialog::ShowSave(request);
+  const std::u16string file = ChooseExportFile(
+      LogFileName(BuilderUI::State().CurrentFileName, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+      u"Save Log", u"Log|*.log|Text File|*.txt;*.text", u".log", nullptr);
   if (file.empty()) return;
   // Saving shows nothing when it works; a log that was not saved must not
   // look as if it were.

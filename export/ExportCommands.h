@@ -26,6 +26,14 @@ void RunExportWindow(const std::function<void()>& showWindow);
 // Tools > Save the Log: the whole build log, Details included.
 void SaveLog();
 
+// The grammar's Name parameter made safe for a file name: the initial name of
+// every export's save dialog.
+std::u16string SafeGrammarName();
+// The save dialog of an export (asking before a file is replaced); the file
+// chosen, or "" when cancelled. owner nullptr is the main window.
+std::u16string ChooseExportFile(std::u16string_view fileName, std::u16string_view title, std::u16string_view filter,
+                                std::u16string_view defaultExt, void* owner);
+
 // The initial name of the Save Log dialog: the path without its extension,
 // " - " and the date as yyyy-mm-dd.
 std::u16string LogFileName(std::u16string_view currentFile, int year, int month, int day);

@@ -1,13 +1,8 @@
 #include "export/TextExport.h"
 
-#include <cmath>
-
-#include "compiler/Builder.h"
 #include "engine/TextStream.h"
-#include "engine/VariableList.h"
 #include "export/TableText.h"
 #include "testing/TestGrammar.h"
-#include "testing/TestGrammarPaths.h"
 #include "ui/PrinterControl.h"
 
 namespace TextExport {
@@ -53,11 +48,6 @@ std::u16string ReadLayoutOptions(std::u16string_view markerText, std::u16string_
   options.Marker = std::u16string(markerText.substr(first, markerText.find_last_not_of(u' ') - first + 1));
   options.Padding = static_cast<std::int32_t>(padding);
   return u"";
-}
-
-std::u16string DefaultFileName() {
-  return TestGrammar::SafeFileName(Builder::GrammarParameters().Value(::Value(std::u16string(u"Name")))) +
-         u" Tables";
 }
 
 bool WriteTextFile(std::u16string_view fileName, const Options& options, std::u16string_view grammarText,

@@ -44,9 +44,6 @@ inline constexpr std::u16string_view kPaddings[] = {u"3", u"4", u"8"};
 std::u16string ReadLayoutOptions(std::u16string_view markerText, std::u16string_view paddingText,
                                  Options& options);
 
-// The initial name of the file: the grammar's Name parameter made safe + " Tables".
-std::u16string DefaultFileName();
-
 // Writes the file and tells status each step's message, ending with "The
 // formatted text file was created" or "... was NOT created". grammarText is
 // the editor's text; its line breaks are written as CR LF. True when the file

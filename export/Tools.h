@@ -45,7 +45,9 @@ std::u16string SymbolToIdentifier(std::u16string_view name, std::int32_t caseMod
 // One name per entry, no two alike: entry i keeps natural[i] when acceptable
 // takes it and no earlier entry kept it; otherwise it is changed (see note
 // [unique names] in Tools.cpp) with separator between name and number.
-// Entries that are not wanted get "" and take no name.
+// Entries that are not wanted get "" and take no name. acceptable must take
+// every name of identifier characters without a digit first once separator
+// and a number stand after it, or the search for a free name would not end.
 std::vector<std::u16string> UniqueNames(const std::vector<std::u16string>& natural, const std::vector<bool>& wanted,
                                         bool (*acceptable)(std::u16string_view), std::u16string_view separator);
 

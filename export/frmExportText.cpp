@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "export/qt/TableChoiceBoxes.h"
+#include "export/ExportCommands.h"
 #include "export/TextExport.h"
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
@@ -164,15 +165,9 @@ void frmExportText::cmdExport_Click() {
     Warn(problem);
     return;
   }
-  FileDialog::Request request;
-  request.Save = true;
-  request.FileName = TextExport::DefaultFileName();
-  request.Title = u"Select a name for the text file";
-  request.Filter = u"Text File|*.txt;*.text";
-  request.DefaultExt = u"txt";
-  request.OverwritePrompt = true;
-  request.Owner = this;
-  const std::u16string file = FileDialog::ShowSave(request);
+  const std::u16string file =
+      BuilderFrontEnd::ChooseExportFile(BuilderFrontEnd::SafeGrammarName() + u" Tables",
+                                        u"Select a name for the text file", u"Text File|*.txt;*.text", u"txt", this);
   if (file.empty()) return;
   setEnabled(false);
   WriteTextFile(file);

@@ -7,15 +7,14 @@
 
 #include <algorithm>
 
-#include "compiler/Builder.h"
 #include "engine/Text.h"
-#include "engine/VariableList.h"
+#include "export/ExportCommands.h"
 #include "export/qt/TableChoiceBoxes.h"
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
 #include "shell/qt/QtText.h"
-#include "testing/TestGrammarPaths.h"
 #include "ui/qt/QtColor.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace {
 
@@ -44,10 +43,8 @@ QRadioButton* Option(QWidget* parent, QButtonGroup* group, const char* name, con
 }
 
 QFont ArialFont(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
+  QFont font = BuilderUI::ControlFont(QStringLiteral("Arial"), 8, bold);
   font.setPointSizeF(8.25);
-  font.setBold(bold);
   return font;
 }
 
@@ -399,15 +396,8 @@ void frmWebpageWizard::Next() {
 
 bool frmWebpageWizard::ChooseFileAndExport() {
   WizardDisabledScope disabled([this](bool on) { SetControlsEnabled(on); });
-  FileDialog::Request request;
-  request.Save = true;
-  request.FileName = TestGrammar::SafeFileName(Builder::GrammarParameters().Value(::Value(std::u16string(u"Name"))));
-  request.Title = u"Select a name for the new webpage";
-  request.Filter = u"Webpage|*.htm;*.html";
-  request.DefaultExt = u"htm";
-  request.OverwritePrompt = true;
-  request.Owner = this;
-  const std::u16string file = FileDialog::ShowSave(request);
+  const std::u16string file = BuilderFrontEnd::ChooseExportFile(
+      BuilderFrontEnd::SafeGrammarName(), u"Select a name for the new webpage", u"Webpage|*.htm;*.html", u"htm", this);
   if (file.empty()) return false;
   ExportTables(file);
   return true;
