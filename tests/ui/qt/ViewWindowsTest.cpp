@@ -299,6 +299,33 @@ TEST_F(ViewWindowsTest, DFABrowserFollowsEdgesAndChecksStateNumbers) {
   EXPECT_EQ(dfa.Navigator().History().Size(), 2);
 }
 
+TEST_F(ViewWindowsTest, ADFAStateThatAcceptsTwoTerminalsShowsTheConflictRowFirst) {
+  Build(u"\"Start Symbol\" = <S>\r\nA = {Letter}+\r\nB = {Letter}+\r\n<S> ::= A | B\r\n");
+  const VORNParser& t = ParserBase::GrammarTables();
+  std::int32_t accepting = -1;
+  for (std::int32_t s = 0; s < t.DFATable().Count() && accepting < 0; ++s) {
+    if (t.DFATable().Get(s)->AcceptList.Count() > 1) accepting = s;
+  }
+  ASSERT_GE(accepting, 0) << LogText();
+  frmDFAStateBrowser dfa;
+  dfa.DisplayData(accepting);
+  QTreeWidgetItem* first = dfa.lvDFAState->topLevelItem(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(U8(first->text(0)), "ERROR: State accepts multiple tokens");
+  Style* conflict = BuilderUI::UIStylesheet().Item(u"Conflict");
+  EXPECT_EQ(first->foreground(0).color(), QtColor::ToQColor(conflict->ForeColor(), dfa.lvDFAState->palette()));
+  EXPECT_TRUE(first->font(0).bold());
+  EXPECT_FALSE(first->icon(0).isNull());
+  const int rows = dfa.lvDFAState->topLevelItemCount();
+  EXPECT_EQ(U8(dfa.lvDFAState->topLevelItem(rows - 2)->text(0)), "Accept A");
+  EXPECT_EQ(U8(dfa.lvDFAState->topLevelItem(rows - 1)->text(0)), "Accept B");
+  // Double-clicking the conflict or an accept row goes nowhere.
+  DoubleClickRow(dfa.lvDFAState, 0);
+  DoubleClickRow(dfa.lvDFAState, rows - 1);
+  EXPECT_EQ(dfa.CurrentState(), accepting);
+  EXPECT_EQ(dfa.Navigator().History().Size(), 1);
+}
+
 // --- LALR browser -----------------------------------------------------------------
 
 TEST_F(ViewWindowsTest, LALRBrowserShowsNotesActionsConfigurationsAndPriorStates) {
