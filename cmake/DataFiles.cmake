@@ -20,15 +20,22 @@ add_custom_command(
   VERBATIM)
 add_custom_target(vorn_data ALL DEPENDS ${VORN_VP_DAT} ${VORN_BISON_DAT})
 
+# Copies the files that pattern (below the source folder) matches into
+# bin/folder beside the program, through target, made fresh with vorn_data.
+function(vorn_ship_files target pattern folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pattern})
+  set(outputs)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME)
+    set(output ${VORN_BIN_DIR}/${folder}/${name})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${output}
+      DEPENDS ${source} VERBATIM)
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+  add_dependencies(vorn_data ${target})
+endfunction()
+
 # The tips of the day, one text file per tip, in tips/ beside the program.
-file(GLOB VORN_TIP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/tips/*.txt)
-set(VORN_TIPS_OUT)
-foreach(tip ${VORN_TIP_FILES})
-  get_filename_component(name ${tip} NAME)
-  add_custom_command(OUTPUT ${VORN_BIN_DIR}/tips/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${tip} ${VORN_BIN_DIR}/tips/${name}
-    DEPENDS ${tip} VERBATIM)
-  list(APPEND VORN_TIPS_OUT ${VORN_BIN_DIR}/tips/${name})
-endforeach()
-add_custom_target(vorn_tips ALL DEPENDS ${VORN_TIPS_OUT})
-add_dependencies(vorn_data vorn_tips)
+vorn_ship_files(vorn_tips "shell/tips/*.txt" tips)
