@@ -12,10 +12,10 @@ namespace {
 bool parseAllRunning = false;
 bool stopParseAll = false;
 
-// A text of decimal digits as a number; 0 for anything else.
-std::int32_t Number(const std::u16string& text) {
+}  // namespace
+
+std::int32_t PositionNumber(const std::u16string& text) {
   std::int64_t value = 0;
-  if (text.empty()) return 0;
   for (char16_t c : text) {
     if (c < u'0' || c > u'9') return 0;
     value = value * 10 + (c - u'0');
@@ -23,8 +23,6 @@ std::int32_t Number(const std::u16string& text) {
   }
   return static_cast<std::int32_t>(value);
 }
-
-}  // namespace
 
 void TestParseStart(TestWindowView& window, bool& running) {
   TestGrammar::OpenTestText(window.TestText());
@@ -57,7 +55,7 @@ void TestParseStep(TestWindowView& window, bool& running) {
     window.LoadReductionTree(TestGrammar::ParseTree());
     window.SetMessage(u"The test string was successfully parsed.");
   } else if (havePosition) {
-    window.HighLightText(Number(line), Number(column), length);
+    window.HighLightText(PositionNumber(line), PositionNumber(column), length);
     window.SetMessage(message + u"\r\nLine: " + line + u", Column: " + column);
   } else {
     window.SetMessage(message);

@@ -39,6 +39,10 @@ namespace TestDriver {
 inline constexpr std::int32_t kTabActions = 1;
 inline constexpr std::int32_t kTabTree = 2;
 
+// A record's line, column or state as a number: 0 for "" or anything that
+// is not a plain decimal number below 2^31.
+std::int32_t PositionNumber(const std::u16string& text);
+
 // Opens a run on the window's text, empties the window; running := True.
 void TestParseStart(TestWindowView& window, bool& running);
 // One step, shown row by row, the last position selected in the input.

@@ -43,16 +43,6 @@ constexpr std::int32_t kImageReduce = 5;
 // The image number of a tree node, kept beside its picture.
 constexpr int kImageRole = Qt::UserRole + 1;
 
-std::int32_t Number(const std::u16string& text) {
-  std::int64_t value = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-    if (value > 1000000000) return 0;
-  }
-  return static_cast<std::int32_t>(value);
-}
-
 QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text, std::int32_t image) {
   auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
   node->setText(0, text);
@@ -388,12 +378,12 @@ void frmTestGrammar::lvParseData_DblClick(const QModelIndex& index) {
     switch (record->Action) {
       case TestParseActionReduce:
       case TestParseActionShift:
-        if (ShowLALRState) ShowLALRState(Number(record->LALRState));
+        if (ShowLALRState) ShowLALRState(TestDriver::PositionNumber(record->LALRState));
         break;
       case TestParseActionTokenRead:
       case TestParseActionLexicalError:
       case TestParseActionSyntaxError:
-        BuilderUI::RichTextGotoLine(*editor_, Number(record->LineNumber), Number(record->ColumnNumber));
+        BuilderUI::RichTextGotoLine(*editor_, TestDriver::PositionNumber(record->LineNumber), TestDriver::PositionNumber(record->ColumnNumber));
         BuilderUI::SafeSetFocus(txtTest);
         break;
       default:

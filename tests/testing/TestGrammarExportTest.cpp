@@ -112,17 +112,10 @@ TEST_F(TestRunTest, ExportColumnsWidenAndLongNumbersPushTheRow) {
 }
 
 TEST_F(TestRunTest, ExportWritesTreesOfAnySizeAndDepth) {
-  ASSERT_EQ(test_run::ListGrammar().BuildInto(ParserBase::GrammarTables()), 0);
   // More than the window draws; the outline's lines grow with the depth, so
   // the file grows with its square.
   constexpr std::int32_t kItems = 2000;
-  std::u16string text;
-  for (std::int32_t i = 0; i < kItems; ++i) text += u"a ";
-  TestGrammar::OpenTestText(text);
-  std::int32_t steps = 0;
-  while (!TestGrammar::StepEndsRun(TestGrammar::ParseStep()) && ++steps < 4 * kItems) {
-  }
-  ASSERT_NE(TestGrammar::ParseTree(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(test_run::RunList(kItems));
   TempFolder folder;
   ASSERT_TRUE(TestGrammar::ExportParseTree(folder.Name("deep.txt")));
   const std::string out = GetBytes(folder.File("deep.txt"));

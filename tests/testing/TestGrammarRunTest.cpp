@@ -281,15 +281,8 @@ TEST_F(TestRunTest, ReductionsInACircleEndTheStep) {
 }
 
 TEST_F(TestRunTest, DeepTreesAreReleasedWithoutRecursion) {
-  ASSERT_EQ(test_run::ListGrammar().BuildInto(ParserBase::GrammarTables()), 0);
   constexpr std::int32_t kItems = 100000;
-  std::u16string text;
-  for (std::int32_t i = 0; i < kItems; ++i) text += u"a ";
-  TestGrammar::OpenTestText(text);
-  std::int32_t steps = 0;
-  while (!TestGrammar::StepEndsRun(TestGrammar::ParseStep()) && ++steps < 4 * kItems) {
-  }
-  ASSERT_NE(TestGrammar::ParseTree(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(test_run::RunList(kItems));
   EXPECT_EQ(TestGrammar::ReductionCount(), kItems);
   // The last reduction is the root; its tree is kItems deep.
   std::int32_t depth = 0;

@@ -116,6 +116,19 @@ inline std::vector<std::string> RunAll(std::int32_t maxSteps = 10000) {
   return out;
 }
 
+// Builds the list grammar and runs it over n items without keeping the
+// records; the tree is then n deep.
+inline void RunList(std::int32_t n) {
+  ASSERT_EQ(ListGrammar().BuildInto(ParserBase::GrammarTables()), 0);
+  std::u16string text;
+  for (std::int32_t i = 0; i < n; ++i) text += u"a ";
+  TestGrammar::OpenTestText(text);
+  std::int32_t steps = 0;
+  while (!TestGrammar::StepEndsRun(TestGrammar::ParseStep()) && ++steps < 4 * n) {
+  }
+  ASSERT_NE(TestGrammar::ParseTree(), nullptr);
+}
+
 // Only the records of the given actions, dumped.
 inline std::vector<std::string> Only(const std::vector<std::string>& lines, std::initializer_list<const char*> actions) {
   std::vector<std::string> out;

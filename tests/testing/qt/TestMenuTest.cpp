@@ -38,6 +38,7 @@
 #include "testing/qt/ParseActionModel.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/shell/FakePerson.h"
+#include "tests/testing/qt/Screenshot.h"
 #include "ui/frmMDIMain.h"
 #include "ui/qt/EditorAdapter.h"
 
@@ -145,9 +146,7 @@ TEST_F(TestMenuTest, TheTestCommandsRunTheTestWindow) {
     reductions[trim] = TestGrammar::ReductionCount();
   }
   EXPECT_GT(reductions[0], reductions[1]);
-  if (const char* folder = std::getenv("VORN_SCREENSHOTS")) {
-    main_->grab().save(QString::fromUtf8(folder) + QStringLiteral("/vorn-test-window.png"));
-  }
+  test_shots::Screenshot(*main_, "vorn-test-window.png");
   ASSERT_EQ(window->tvParse->topLevelItemCount(), 1);
   QTreeWidgetItem* root = window->tvParse->topLevelItem(0);
   ASSERT_GT(root->childCount(), 0);

@@ -25,17 +25,14 @@
 #include "tests/engine/TempFolder.h"
 #include "tests/shell/FakePerson.h"
 #include "tests/testing/TestRunFixture.h"
+#include "tests/testing/qt/Screenshot.h"
 #include "ui/UIStylesheet.h"
 
 namespace {
 
 std::string U8(const QString& text) { return text.toStdString(); }
 
-void Screenshot(QWidget& widget, const char* name) {
-  if (const char* folder = std::getenv("VORN_SCREENSHOTS")) {
-    widget.grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromLatin1(name));
-  }
-}
+using test_shots::Screenshot;
 
 class TestDialogsTest : public ::testing::Test {
  protected:

@@ -26,18 +26,14 @@
 #include "testing/qt/ParseActionModel.h"
 #include "tests/shell/FakePerson.h"
 #include "tests/testing/TestRunFixture.h"
+#include "tests/testing/qt/Screenshot.h"
 #include "ui/UIStylesheet.h"
 
 namespace {
 
 std::string U8(const QString& text) { return text.toStdString(); }
 
-// Saves a picture of the widget when VORN_SCREENSHOTS names a folder.
-void Screenshot(QWidget& widget, const char* name) {
-  if (const char* folder = std::getenv("VORN_SCREENSHOTS")) {
-    widget.grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromLatin1(name));
-  }
-}
+using test_shots::Screenshot;
 
 class frmTestGrammarTest : public ::testing::Test {
  protected:
