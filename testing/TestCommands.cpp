@@ -176,7 +176,7 @@ bool TestSaveFile() {
   request.OverwritePrompt = true;
   const BuilderUI::UIState& s = BuilderUI::State();
   request.FileName = !s.TestFileName.empty() ? s.TestFileName
-                                             : TestGrammar::PathCombine(s.TestLoadFolder, SafeGrammarName() + u".txt");
+                                             : TestGrammar::PathCombine(s.TestSaveFolder, SafeGrammarName() + u".txt");
   const std::u16string path = FileDialog::ShowSave(request);
   if (path.empty()) return false;
   const std::u16string text = window->TestText();
@@ -194,7 +194,7 @@ bool TestSaveFile() {
   }
   window->SetSourceModified(false);
   BuilderUI::State().TestFileName = path;
-  BuilderUI::State().TestLoadFolder = Utility::FolderOf(path);
+  BuilderUI::State().TestSaveFolder = Utility::FolderOf(path);
   return true;
 }
 

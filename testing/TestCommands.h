@@ -57,7 +57,8 @@ bool OpenTestFileIntoWindow(std::u16string_view path);
 bool TestOpenFile();
 // The Test menu's Save: the save dialog, then the input written (8-bit, or
 // UTF-16 with a byte-order mark when it holds a character above 255, so that
-// nothing is lost), not modified any more. False when cancelled or not written.
+// nothing is lost), not modified any more, the folder kept as the test save
+// folder. False when cancelled or not written.
 bool TestSaveFile();
 // The Test menu's Export the Parse Tree: busy for its run; the save dialog,
 // then the run's records and tree, with the status line saying how it went.

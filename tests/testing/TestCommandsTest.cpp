@@ -144,6 +144,7 @@ TEST_F(TestCommandsTest, SaveKeepsEveryCharacter) {
     EXPECT_TRUE(TestCommands::TestSaveFile());
     EXPECT_EQ(GetBytes(folder_.File("out.txt")), c.bytes);
     EXPECT_FALSE(window_.modified);
+    EXPECT_EQ(BuilderUI::State().TestSaveFolder, Text::FromUtf8(folder_.Path().string()));
     std::u16string back;
     ASSERT_TRUE(ReadTextFileLines(Name("out.txt"), back));
     EXPECT_EQ(back, c.text + u"\r\n");
