@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -311,6 +312,16 @@ void frmTestGrammar::LoadTestText(std::u16string_view text) {
 QAction* frmTestGrammar::Button(const QString& key) const { return tbControls->findChild<QAction*>(key); }
 
 // --- Events ------------------------------------------------------------------------
+
+void frmTestGrammar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The child window of the main window has no minimize button.
+  if (event->type() == QEvent::ParentChange) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+      sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    }
+  }
+}
 
 void frmTestGrammar::closeEvent(QCloseEvent* event) {
   if (!TestCommands::TestWindowMayClose()) {

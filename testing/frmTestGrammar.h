@@ -79,6 +79,7 @@ class frmTestGrammar : public QWidget, public TestWindowView {
   QToolBar* tbControls;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

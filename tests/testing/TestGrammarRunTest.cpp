@@ -334,6 +334,11 @@ TEST(TestParseItem, ActionNamesAndErrors) {
   EXPECT_EQ(Dump(*list.Get(0)), "Shift 1:2 'd' 'v' len 7 END");
   EXPECT_EQ(list.Get(0)->LALRState, u"3");
   EXPECT_EQ(list.Member(1), nullptr);
+  // A step without records cannot go on; one complete record ends it too.
+  EXPECT_TRUE(TestGrammar::StepEndsRun(TestParseItemList()));
+  EXPECT_TRUE(TestGrammar::StepEndsRun(list));
+  list.Get(0)->ParseComplete = false;
+  EXPECT_FALSE(TestGrammar::StepEndsRun(list));
 }
 
 TEST(TestGrammarOptions, RecoveryLimitFromTypedText) {

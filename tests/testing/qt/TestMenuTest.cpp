@@ -107,6 +107,10 @@ TEST_F(TestMenuTest, TheTestCommandsRunTheTestWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Act("menuTestStart")->isEnabled());
   EXPECT_FALSE(Act("menuTestStep")->isEnabled());
+  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_FALSE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(sub->isVisible());
 
   person_.fileChoices.push_back(Source("tests/grammars/calculator/syntax-double-equals.txt"));
   Trigger("menuTestOpenFile");
