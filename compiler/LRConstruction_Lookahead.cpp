@@ -87,6 +87,14 @@ void AddReductions() {
       }
     }
     const LRConfigSet& set = s.ConfigSet();
+    // Room for a Reduce on every lookahead of every completed item: the
+    // table then grows once, not by doubling (the tables of a large grammar
+    // hold about a million actions).
+    std::int32_t reduces = 0;
+    for (std::int32_t ci = 0; ci < set.Count(); ++ci) {
+      if (set.Get(ci)->IsComplete()) reduces += set.Get(ci)->LookaheadSet.Count();
+    }
+    if (reduces > 0) table.Reserve(table.Count() + reduces);
     for (std::int32_t ci = 0; ci < set.Count(); ++ci) {
       const LRConfiguration& c = *set.Get(ci);
       if (!c.IsComplete()) continue;

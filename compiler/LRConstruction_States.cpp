@@ -83,6 +83,7 @@ void ExpandState(std::int32_t stateIndex) {
   // Each symbol gets exactly one action here, so a state without actions can
   // take them without the search of ActionAdd.
   const bool fresh = s->ActionCount() == 0;
+  if (fresh) s->ActionTable()->Reserve(static_cast<std::int32_t>(st.touchedBuckets.size()));
   std::vector<LRCore> kernel;
   for (std::int32_t x : st.touchedBuckets) {
     std::vector<std::int32_t> sources;

@@ -50,6 +50,10 @@ class LRActionTable {
   std::int32_t ActionIndexForSymbol(std::int32_t symbolIndex) const;
   void Add(SymbolPtr theSymbol, std::int32_t theAction, std::int32_t theValue);
   void Clear() { actions_.clear(); }
+  // Room for n actions in all, so that adding up to n allocates nothing.
+  void Reserve(std::int32_t n) {
+    if (n > 0) actions_.reserve(static_cast<std::size_t>(n));
+  }
   std::int32_t Count() const { return static_cast<std::int32_t>(actions_.size()); }
   // The action at index, or nullptr out of range.
   LRAction* Item(std::int32_t index);
