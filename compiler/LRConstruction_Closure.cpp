@@ -251,7 +251,7 @@ LRConfigSetPtr PartialClosure(const Symbol& nonterminal) {
   std::sort(items.begin(), items.end());
   auto d = std::make_shared<LRConfigSet>();
   for (const auto& [r, a] : items) {
-    auto c = std::make_shared<LRConfiguration>(rules.Member(r), 0, nodes[static_cast<std::size_t>(a)].lookahead);
+    auto c = NewConfiguration(rules.Member(r), 0, nodes[static_cast<std::size_t>(a)].lookahead);
     c->InheritLookahead = nodes[static_cast<std::size_t>(a)].inherit;
     d->AppendSorted(std::move(c));
   }
@@ -303,7 +303,7 @@ void CompleteClosure(LRConfigSet& s) {
   std::sort(items.begin(), items.end());
   LRConfigSet t;
   for (const auto& [r, slot] : items) {
-    auto c = std::make_shared<LRConfiguration>(rules.Member(r), 0, collected[static_cast<std::size_t>(slot)]);
+    auto c = NewConfiguration(rules.Member(r), 0, collected[static_cast<std::size_t>(slot)]);
     c->Modified = true;
     t.AppendSorted(std::move(c));
   }

@@ -20,7 +20,7 @@ LRStatePtr CreateInitialState(const SymbolPtr& startSymbol) {
   st.startRule->AddSymbol(startSymbol);
   st.startRule->AddSymbol(tables.SymbolByKind(SymbolKindEnd));
   auto state = std::make_shared<LRState>();
-  state->AddConfig(std::make_shared<LRConfiguration>(st.startRule, 0));
+  state->AddConfig(NewConfiguration(st.startRule, 0));
   state->Expanded = false;
   CompleteClosure(state->ConfigSet());
   return state;
@@ -104,7 +104,7 @@ void ExpandState(std::int32_t stateIndex) {
       auto bucket = std::make_shared<LRConfigSet>();
       for (std::int32_t i : sources) {
         const LRConfiguration& c = *set.Get(i);
-        bucket->AppendSorted(std::make_shared<LRConfiguration>(c.ParentRule, c.Position + 1, c.LookaheadSet));
+        bucket->AppendSorted(NewConfiguration(c.ParentRule, c.Position + 1, c.LookaheadSet));
       }
       CompleteClosure(*bucket);
       auto t = std::make_shared<LRState>();
@@ -144,7 +144,7 @@ LRStatePtr GotoState(LRState& s, const Symbol& x) {
   for (const LRConfigurationPtr& c : set.Items()) {
     const SymbolPtr next = c->NextSymbol();
     if (next && next->IsEqual(x)) {
-      t->AddConfig(std::make_shared<LRConfiguration>(c->ParentRule, c->Position + 1, c->LookaheadSet));
+      t->AddConfig(NewConfiguration(c->ParentRule, c->Position + 1, c->LookaheadSet));
     }
   }
   if (t->ConfigCount() > 0) CompleteClosure(t->ConfigSet());

@@ -16,6 +16,7 @@
 
 #include "compiler/LRConstruction.h"
 #include "compiler/LRLookaheadSet.h"
+#include "engine/TokenPool.h"
 #include "engine/Symbol.h"
 
 namespace LRConstruction {
@@ -83,6 +84,14 @@ struct ModuleState {
 };
 
 ModuleState& State();
+
+// A configuration from the engine's small-block pool: a large grammar makes
+// hundreds of thousands, and the pool spares each the general allocator's
+// time and header.
+template <class... Args>
+LRConfigurationPtr NewConfiguration(Args&&... args) {
+  return TokenPool::Make<LRConfiguration>(std::forward<Args>(args)...);
+}
 
 // Construction steps, in the order a construction uses them.
 void PrepareConstruction();

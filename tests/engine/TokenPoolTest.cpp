@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,49 @@ TEST(TokenPool, ObjectsMayBeReleasedOnAnotherThread) {
   });  // the other thread's pool is reaped when it ends
   other.join();
   EXPECT_EQ(sym.use_count(), 1);
+}
+
+// Blocks of several sizes alive at once, more than a few chunks' worth, each
+// filled with its own pattern: a block carved twice, or over a chunk's
+// header, shows as a pattern overwritten. They are then released on another
+// thread, which gives them back to their chunks (beyond its cache) while
+// this thread goes on carving.
+TEST(TokenPool, LiveBlocksNeverOverlapAcrossChunksAndThreads) {
+  struct Held {
+    unsigned char* p;
+    std::size_t size;
+    unsigned char mark;
+  };
+  const std::size_t sizes[] = {24, 88, 104, 256};
+  std::vector<Held> held;
+  auto fill = [&held, &sizes](int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::size_t size = sizes[static_cast<std::size_t>(i) % 4];
+      auto* p = static_cast<unsigned char*>(TokenPool::Allocate(size));
+      const auto mark = static_cast<unsigned char>(held.size() * 7 + 1);
+      std::fill_n(p, size, mark);
+      held.push_back({p, size, mark});
+    }
+  };
+  auto intact = [](const std::vector<Held>& blocks) {
+    for (const Held& h : blocks) {
+      for (std::size_t k = 0; k < h.size; ++k) {
+        if (h.p[k] != h.mark) return false;
+      }
+    }
+    return true;
+  };
+  fill(40000);  // about 6 MB: several chunks of every size
+  EXPECT_TRUE(intact(held));
+  std::vector<Held> first(held.begin(), held.begin() + 20000);
+  held.erase(held.begin(), held.begin() + 20000);
+  std::thread other([&first] {
+    for (const Held& h : first) TokenPool::Release(h.p, h.size);
+  });
+  fill(20000);
+  other.join();
+  EXPECT_TRUE(intact(held));
+  for (const Held& h : held) TokenPool::Release(h.p, h.size);
 }
 
 }  // namespace
