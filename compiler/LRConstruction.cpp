@@ -281,6 +281,9 @@ void BuildLALR() {
       PropagateLookaheads(i);
       Hooks::Yield();
     }
+    // Nothing propagates any more: the links go before the Reduce actions
+    // take their room.
+    std::vector<std::vector<SuccessorLink>>().swap(st.links);
     AddReductions();
   }
   FinishConstruction();
