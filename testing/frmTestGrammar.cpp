@@ -249,13 +249,17 @@ void frmTestGrammar::LoadTestReportItem(const TestParseItemPtr& record) {
 void frmTestGrammar::RefreshControls() {
   BuilderUI::RunGuarded(kModule, u"RefreshControls", false, [&] {
     const bool enabled = !BuilderUI::IsBusy();
-    const bool running = BuilderUI::State().TestRunning;
     const bool tables = BuilderUI::TablesAvailable();
+    const bool running = BuilderUI::State().TestRunning && tables;
     TabData->setEnabled(enabled);
     txtTest->setReadOnly(!enabled || running);
     Button(QStringLiteral("start"))->setEnabled(tables && !running && enabled);
     for (const char* key : {"step", "all", "stop"}) Button(QString::fromLatin1(key))->setEnabled(tables && running && enabled);
-    if (!tables) Reset();
+    if (!tables) {
+      // A run whose tables are gone cannot go on.
+      if (BuilderUI::State().TestRunning) BuilderUI::ClearTestRunning();
+      Reset();
+    }
     const BuilderUI::UIState& s = BuilderUI::State();
     SetFont(lvParseData, s.TablesFontName, s.TablesFontSize, s.TablesFontBold);
     SetFont(txtTest, s.TestFontName, s.TestFontSize, s.TestFontBold);

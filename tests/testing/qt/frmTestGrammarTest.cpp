@@ -227,13 +227,17 @@ TEST_F(frmTestGrammarTest, ClosingIsRefusedWhileParseAllRuns) {
   EXPECT_TRUE(window_->close());
 }
 
-TEST_F(frmTestGrammarTest, ResettingTheBuildEmptiesListAndTree) {
-  Type(u"a");
+TEST_F(frmTestGrammarTest, ResettingTheBuildEmptiesListAndTreeAndEndsTheRun) {
+  Type(u"a + b");
   Press("start");
   Press("all");
   ASSERT_GT(window_->ParseActions()->rowCount(), 0);
+  Press("start");
+  ASSERT_TRUE(BuilderUI::State().TestRunning);
   BuilderUI::State().BuildState = BuildStateGrammarReady;
   window_->RefreshControls();
+  EXPECT_FALSE(BuilderUI::State().TestRunning);
+  EXPECT_FALSE(window_->txtTest->isReadOnly());
   EXPECT_EQ(window_->ParseActions()->rowCount(), 0);
   EXPECT_EQ(window_->tvParse->topLevelItemCount(), 0);
   EXPECT_EQ(window_->TabData->currentWidget(), window_->lvParseData);
