@@ -13,6 +13,7 @@
 #include "shell/ProgramSettings.h"
 #include "testing/TestGrammar.h"
 #include "ui/UIStylesheet.h"
+#include "yacc/YACCtoVORN.h"
 
 namespace BuilderUI {
 
@@ -48,7 +49,7 @@ void RunModuleSetups(std::u16string_view metaTablesFile) {
   }
   Setup();
   TestGrammar::Setup();
-  // The YACC import's set-up joins here.
+  YACCtoVORN::Setup();
   FileDialog::Init();
 }
 

@@ -121,11 +121,6 @@ StateDescription DescribeState(std::int32_t state, bool hasWarnings) {
   }
 }
 
-std::int32_t& ImportCurrentLine() {
-  static std::int32_t line = 0;
-  return line;
-}
-
 std::u16string GroupedNumber(std::int64_t value, std::u16string_view groupSeparator) {
   const bool negative = value < 0;
   std::u16string digits = Text::FromInt(negative ? -value : value);

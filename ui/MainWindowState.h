@@ -64,9 +64,6 @@ StateDescription DescribeState(std::int32_t state, bool hasWarnings);
 std::u16string ProgressStatusText(std::int32_t state, std::int32_t phase, std::u16string_view progressText,
                                   std::int32_t counter, std::int32_t analyzed, std::int32_t importLine,
                                   std::u16string_view groupSeparator);
-// The line the YACC import is reading, for the progress text of state 13;
-// written by the import.
-std::int32_t& ImportCurrentLine();
 
 // "#,##0": a whole number grouped in thousands.
 std::u16string GroupedNumber(std::int64_t value, std::u16string_view groupSeparator);

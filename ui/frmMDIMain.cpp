@@ -34,6 +34,7 @@
 #include "ui/frmGrammar.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/ViewsShell.h"
+#include "yacc/YACCtoVORN.h"
 
 namespace {
 
@@ -555,7 +556,7 @@ void frmMDIMain::timerUpdate_Timer() {
     } else {
       const std::u16string text = BuilderUI::ProgressStatusText(
           state, Builder::BuildPhase(), Builder::ProgressText(), Builder::ProgressCounter(),
-          Builder::ProgressAnalyzed(), BuilderUI::ImportCurrentLine(),
+          Builder::ProgressAnalyzed(), YACCtoVORN::CurrentLine(),
           QtText::FromQString(QLocale().groupSeparator()));
       if (!text.empty()) BuilderUI::SetStatusMessage(text, u"");
     }

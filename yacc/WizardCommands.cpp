@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "engine/Text.h"
 #include "shell/BuilderUI.h"
-#include "yacc/YACCtoVORN.h"
 
 namespace BuilderFrontEnd {
 
@@ -23,9 +21,3 @@ bool RunWizardCommand(const std::function<void()>& showWizard) {
 }
 
 }  // namespace BuilderFrontEnd
-
-namespace YACCtoVORN {
-
-std::u16string ProgressText() { return u"Analyzing Line " + Text::FromInt(CurrentLine()); }
-
-}  // namespace YACCtoVORN

@@ -6,7 +6,6 @@
 // text gives the default header). A failure inside is ignored.
 
 #include <functional>
-#include <string>
 
 namespace BuilderFrontEnd {
 
@@ -16,10 +15,3 @@ namespace BuilderFrontEnd {
 bool RunWizardCommand(const std::function<void()>& showWizard);
 
 }  // namespace BuilderFrontEnd
-
-namespace YACCtoVORN {
-
-// The status text of the main window's progress timer in build state 13.
-std::u16string ProgressText();
-
-}  // namespace YACCtoVORN

@@ -26,6 +26,8 @@
 #include "ui/qt/GrammarPrinter.h"
 #include "ui/frmGrammar.h"
 #include "ui/frmMDIMain.h"
+#include "yacc/WizardCommands.h"
+#include "yacc/qt/WizardWindows.h"
 
 namespace {
 
@@ -107,19 +109,11 @@ void FileOpen(std::u16string_view path) {
 }
 
 void FileNew() {
-  BuilderUI::BusyScope busy;
-  bool proceed = false;
-  IgnoringFailure([&] { proceed = BuilderUI::QuerySaveChanges(); });
-  if (!proceed) return;
-  // The new-grammar wizard leaves its text here ("" when cancelled); until
-  // it exists a new grammar starts from the default header.
-  IgnoringFailure([] { BuilderUI::State().PendingGrammarText.clear(); });
-  IgnoringFailure([] { BuilderUI::NewGrammarText(BuilderUI::State().PendingGrammarText); });
+  RunWizardCommand([] { ShowGrammarWizard(DialogOwner()); });
 }
 
 void FileImport() {
-  // Shows the YACC import dialog, which leaves its grammar text in
-  // PendingGrammarText, then puts that text into the editor.
+  RunWizardCommand([] { ShowImportWizard(DialogOwner()); });
 }
 
 bool OpenDroppedFile(std::u16string_view path) {

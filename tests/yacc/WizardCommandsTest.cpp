@@ -2,7 +2,6 @@
 
 #include "tests/shell/ShellFixture.h"
 #include "yacc/WizardCommands.h"
-#include "yacc/YACCtoVORN.h"
 
 namespace {
 
@@ -40,12 +39,6 @@ TEST_F(WizardCommands, CancelOfTheSaveQuestionShowsNoWizard) {
 TEST_F(WizardCommands, AFailureInsideLeavesTheProgramUsable) {
   EXPECT_TRUE(BuilderFrontEnd::RunWizardCommand([] { throw std::runtime_error("wizard failed"); }));
   EXPECT_FALSE(BuilderUI::IsBusy());
-}
-
-TEST_F(WizardCommands, ProgressShowsTheLineBeingRead) {
-  YACCtoVORN::State().CurrentLine = 42;
-  EXPECT_EQ(YACCtoVORN::ProgressText(), u"Analyzing Line 42");
-  YACCtoVORN::Reset();
 }
 
 }  // namespace

@@ -1,23 +1,18 @@
 #include "yacc/qt/WizardWindows.h"
 
-#include "yacc/WizardCommands.h"
 #include "yacc/frmGrammarWizard.h"
 #include "yacc/frmImportYACC.h"
 
 namespace BuilderFrontEnd {
 
-void FileNew(QWidget* mainWindow) {
-  RunWizardCommand([mainWindow] {
-    frmGrammarWizard wizard(mainWindow);
-    wizard.exec();
-  });
+void ShowGrammarWizard(QWidget* owner) {
+  frmGrammarWizard wizard(owner);
+  wizard.exec();
 }
 
-void FileImport(QWidget* mainWindow) {
-  RunWizardCommand([mainWindow] {
-    frmImportYACC wizard(mainWindow);
-    wizard.exec();
-  });
+void ShowImportWizard(QWidget* owner) {
+  frmImportYACC wizard(owner);
+  wizard.exec();
 }
 
 }  // namespace BuilderFrontEnd

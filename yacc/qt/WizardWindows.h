@@ -1,13 +1,12 @@
 #pragma once
-// File > New and File > Import as the main window's menu items call them:
-// the command of yacc/WizardCommands.h with the wizard shown modally over the
-// main window.
+// The two wizards shown modally over their owner (File > New and File >
+// Import run them inside RunWizardCommand, yacc/WizardCommands.h).
 
 class QWidget;
 
 namespace BuilderFrontEnd {
 
-void FileNew(QWidget* mainWindow);
-void FileImport(QWidget* mainWindow);
+void ShowGrammarWizard(QWidget* owner);
+void ShowImportWizard(QWidget* owner);
 
 }  // namespace BuilderFrontEnd

@@ -15,7 +15,7 @@
 #include "yacc/YACCtoVORN.h"
 #include "yacc/frmGrammarWizard.h"
 #include "yacc/frmImportYACC.h"
-#include "yacc/qt/WizardWindows.h"
+#include "shell/qt/BuilderFrontEnd.h"
 
 #include <QTimer>
 
@@ -217,7 +217,7 @@ TEST_F(WizardWindows, FileNewAndFileImportShowTheirWizardsModally) {
     auto* next = modal->findChild<QPushButton*>("cmdNext");
     for (int i = 0; i < 5; ++i) QTest::mouseClick(next, Qt::LeftButton);
   });
-  BuilderFrontEnd::FileNew(nullptr);
+  BuilderFrontEnd::FileNew();
   EXPECT_EQ(seen, "frmGrammarWizard");
   EXPECT_EQ(person.text, GrammarWizard::GenerateGrammar(GrammarWizard::Choices()));
   EXPECT_EQ(BuilderUI::State().BuildState, BuildStateGrammarReady);
@@ -228,7 +228,7 @@ TEST_F(WizardWindows, FileNewAndFileImportShowTheirWizardsModally) {
     if (modal) QTest::mouseClick(modal->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
   });
   BuilderUI::State().GrammarModified = false;
-  BuilderFrontEnd::FileImport(nullptr);
+  BuilderFrontEnd::FileImport();
   EXPECT_EQ(seen, "frmGrammarWizard frmImportYACC");
   // Cancel leaves no text: the editor gets the default header.
   EXPECT_NE(person.text, u"");
