@@ -61,22 +61,35 @@ TEST(ProgramTest, StartsAndKeepsRunningWithAGrammarFromTheCommandLine) {
 }
 
 TEST(ProgramTest, WithoutMetaTablesItWritesOneErrorLogAndWaitsOnTheErrorWindow) {
-  TempFolder home;
-  TempFolder program;
-  std::filesystem::copy_file(std::filesystem::path(VORN_BIN_DIR) / "vorn", program.File("vorn"));
-  QProcess process;
-  process.setProcessEnvironment(ProgramEnvironment(home));
-  process.start(QString::fromStdString(program.File("vorn").string()), {});
-  ASSERT_TRUE(process.waitForStarted(5000));
-  EXPECT_TRUE(WaitFor(process, 8000, [&] { return !ErrorLogs(program.Path()).empty(); }));
-  EXPECT_FALSE(process.waitForFinished(1000)) << "the error window stays until it is closed";
-  process.kill();
-  process.waitForFinished(5000);
-  const std::vector<std::string> logs = ErrorLogs(program.Path());
-  ASSERT_EQ(logs.size(), 1u);
-  const std::string text = GetBytes(program.File(logs[0]));
-  EXPECT_NE(text.find("The file 'vp.dat' cannot be loaded."), std::string::npos);
-  EXPECT_NE(text.find("Grammar : Setup : Started"), std::string::npos);
+  // One table file missing at a time; the other lies beside the program.
+  const struct {
+    const char* present;
+    const char* message;
+    const char* module;
+  } cases[] = {
+      {"bison.dat", "The file 'vp.dat' cannot be loaded.", "Grammar : Setup : Started"},
+      {"vp.dat", "bison.dat is the wrong version: ", "YACC to VORN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder home;
+    TempFolder program;
+    std::filesystem::copy_file(std::filesystem::path(VORN_BIN_DIR) / "vorn", program.File("vorn"));
+    std::filesystem::copy_file(std::filesystem::path(VORN_BIN_DIR) / c.present, program.File(c.present));
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment(home));
+    process.start(QString::fromStdString(program.File("vorn").string()), {});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    EXPECT_TRUE(WaitFor(process, 8000, [&] { return !ErrorLogs(program.Path()).empty(); }));
+    EXPECT_FALSE(process.waitForFinished(1000)) << "the error window stays until it is closed";
+    process.kill();
+    process.waitForFinished(5000);
+    const std::vector<std::string> logs = ErrorLogs(program.Path());
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string text = GetBytes(program.File(logs[0]));
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find(c.module), std::string::npos) << text;
+  }
 }
 
 TEST(ProgramTest, SplashShowsTheNameTheLongNameAndTheVersion) {
