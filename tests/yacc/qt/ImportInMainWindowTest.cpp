@@ -14,68 +14,14 @@
 #include <memory>
 #include <string>
 
-#include "compiler/Builder.h"
-#include "compiler/Grammar.h"
-#include "compiler/LRConstruction.h"
-#include "engine/VORNParser.h"
 #include "shell/BuilderUI.h"
-#include "shell/CmdLine.h"
-#include "shell/Dialogs.h"
-#include "shell/ErrorReporter.h"
-#include "shell/ProgramSettings.h"
-#include "shell/qt/Program.h"
-#include "testing/TestGrammar.h"
-#include "tests/engine/TempFolder.h"
-#include "tests/shell/FakePerson.h"
-#include "ui/frmMDIMain.h"
+#include "tests/support/qt/RunningProgram.h"
 #include "yacc/YACCtoVORN.h"
 #include "yacc/frmImportYACC.h"
 
 namespace {
 
-class ImportInMainWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    ColorControl::Reset();
-    CmdLine::Reset();
-    Builder::ResetLogs();
-    Builder::Reset();
-    LRConstruction::Reset();
-    Grammar::Reset();
-    TestGrammar::Reset();
-    YACCtoVORN::Reset();
-    ParserBase::GrammarTables().Clear();
-    ErrorReporter::SetFolders(Text::FromUtf8(logs_.Path().string()), Text::FromUtf8(logs_.Path().string()));
-    Program::StartOptions options;
-    options.SplashWaitMs = 0;
-    main_ = Program::Start(person_, options);
-    ASSERT_NE(main_, nullptr);
-    BuilderUI::SetDialogs(&person_);
-  }
-  void TearDown() override {
-    main_.reset();
-    BuilderUI::ResetModule();
-    ErrorReporter::Reset();
-    ProgramSettings::Reset();
-    Builder::ResetLogs();
-    Grammar::Reset();
-    TestGrammar::Reset();
-    YACCtoVORN::Reset();
-    ParserBase::GrammarTables().Clear();
-  }
-  void Trigger(const char* name) {
-    QAction* action = main_->Action(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
-  }
-
-  TempFolder logs_;
-  TempFolder files_;
-  shell_test::FakePerson person_;
-  std::unique_ptr<frmMDIMain> main_;
-};
+using ImportInMainWindow = program_test::RunningProgram;
 
 TEST_F(ImportInMainWindow, AnImportedGrammarOpensAsANewGrammar) {
   // The start-up loaded the YACC tables.
