@@ -9,6 +9,7 @@
 #include "shell/BuilderUI.h"
 #include "shell/qt/BuilderFrontEnd.h"
 #include "ui/RichText.h"
+#include "ui/qt/LayoutFrame.h"
 
 frmGrammar::frmGrammar(QWidget* parent) : QWidget(parent), txtGrammar(new PlainTextEditor(this)), editor_(txtGrammar) {
   setObjectName(QStringLiteral("frmGrammar"));
@@ -18,11 +19,16 @@ frmGrammar::frmGrammar(QWidget* parent) : QWidget(parent), txtGrammar(new PlainT
   txtGrammar->installEventFilter(this);
   txtGrammar->viewport()->installEventFilter(this);
 
-  // A margin of 120 twips around the editor, which fills the window.
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(txtGrammar);
-  setMinimumSize(64, 64);
+  // The editor fills the window, 120 twips from its edges.
+  Layout = new LayoutFrame(this);
+  Layout->setObjectName(QStringLiteral("Layout"));
+  Layout->AddColumn(LayoutMeasure::Fill, 0, false, 32 * 15);
+  Layout->AddRow(LayoutMeasure::Fill, 0, false, 32 * 15);
+  Layout->Link(txtGrammar, 0, 0, LayoutAlign::Stretch, LayoutAlign::Stretch);
+  Layout->SetMargin(120);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(Layout);
 
   connect(txtGrammar, &QPlainTextEdit::textChanged, this, &frmGrammar::txtGrammar_Change);
   connect(txtGrammar, &QPlainTextEdit::cursorPositionChanged, this, &frmGrammar::UpdateCursorPosition);

@@ -10,6 +10,7 @@
 
 #include "ui/qt/EditorAdapter.h"
 
+class LayoutFrame;
 class QMenu;
 
 class frmGrammar : public QWidget {
@@ -25,6 +26,7 @@ class frmGrammar : public QWidget {
   // Lets the next close through (the main window is closing).
   void AllowClose() { closing_ = true; }
 
+  LayoutFrame* Layout;
   PlainTextEditor* txtGrammar;
 
  protected:

@@ -32,6 +32,7 @@
 #include "shell/qt/QtText.h"
 #include "ui/MainWindowState.h"
 #include "ui/frmGrammar.h"
+#include "ui/qt/LayoutFrame.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/ViewsShell.h"
 #include "yacc/YACCtoVORN.h"
@@ -420,14 +421,13 @@ void frmMDIMain::BuildToolbars() {
 }
 
 void frmMDIMain::BuildFooter() {
-  LayoutFooter = new QWidget(this);
+  LayoutFooter = new LayoutFrame(this, LayoutProperties::MainWindowFooter());
   LayoutFooter->setObjectName(QStringLiteral("LayoutFooter"));
   LayoutFooter->setFixedHeight(50);  // 750 twips
-  LayoutFooter->setAutoFillBackground(true);
 
   picStateIcon = new QLabel(LayoutFooter);
   picStateIcon->setObjectName(QStringLiteral("picStateIcon"));
-  picStateIcon->setFixedSize(32, 32);
+  picStateIcon->setFixedSize(32, 32);  // 480 twips
   lblStateTitle = new QLabel(QStringLiteral("Title"), LayoutFooter);
   lblStateTitle->setObjectName(QStringLiteral("lblStateTitle"));
   lblStateTitle->setTextFormat(Qt::PlainText);
@@ -436,6 +436,7 @@ void frmMDIMain::BuildFooter() {
   lblStateDescription->setObjectName(QStringLiteral("lblStateDescription"));
   lblStateDescription->setTextFormat(Qt::PlainText);
   lblStateDescription->setFont(FooterFont(false));
+  for (QLabel* label : {lblStateTitle, lblStateDescription}) label->resize(label->sizeHint());
 
   tbNext = new QToolBar(LayoutFooter);
   tbNext->setObjectName(QStringLiteral("tbNext"));
@@ -449,27 +450,21 @@ void frmMDIMain::BuildFooter() {
   actions_[next->objectName()] = next;
   tbNext->addAction(next);
   if (QWidget* button = tbNext->widgetForAction(next)) button->setObjectName(QStringLiteral("tbNext_next"));
+  tbNext->resize(tbNext->sizeHint());
 
-  // Three columns: the icon (48 pixels), the texts, the button; 90 twips
-  // (6 pixels) around the grid.
-  auto* grid = new QHBoxLayout(LayoutFooter);
-  grid->setContentsMargins(6, 6, 6, 6);
-  grid->setSpacing(0);
-  auto* iconCell = new QHBoxLayout;
-  iconCell->setContentsMargins(0, 0, 0, 0);
-  iconCell->addWidget(picStateIcon, 0, Qt::AlignCenter);
-  auto* iconHolder = new QWidget(LayoutFooter);
-  iconHolder->setFixedWidth(48);
-  iconHolder->setLayout(iconCell);
-  auto* texts = new QVBoxLayout;
-  texts->setContentsMargins(0, 0, 0, 0);
-  texts->addWidget(lblStateTitle, 0, Qt::AlignTop);
-  texts->addStretch();
-  texts->addWidget(lblStateDescription, 0, Qt::AlignBottom);
-  grid->addWidget(iconHolder);
-  grid->addLayout(texts, 1);
-  grid->addWidget(tbNext, 0, Qt::AlignVCenter | Qt::AlignRight);
-  LayoutFooter->setMinimumWidth(200);  // 3000 twips
+  // Three columns: the icon (48 pixels), the texts, and the button, whose
+  // width the last column takes; one row.
+  LayoutFooter->AddColumn(LayoutMeasure::Fixed, 48 * 15);
+  LayoutFooter->AddColumn(LayoutMeasure::Fill);
+  LayoutFooter->AddColumn(LayoutMeasure::Fixed);
+  LayoutFooter->AddRow();
+  LayoutFooter->Link(picStateIcon, 0, 0, LayoutAlign::Center, LayoutAlign::Center);
+  LayoutFooter->Link(lblStateTitle, 0, 1, LayoutAlign::Start, LayoutAlign::Stretch);
+  LayoutFooter->Link(lblStateDescription, 0, 1, LayoutAlign::End, LayoutAlign::Stretch);
+  LayoutFooter->Link(tbNext, 0, 2, LayoutAlign::Center, LayoutAlign::End);
+  LayoutFooter->SetMinWidth(3000);
+  LayoutFooter->SetPadding(0);
+  LayoutFooter->SetMargin(90);
 
   sbStatusMessage = new QStatusBar(this);
   sbStatusMessage->setObjectName(QStringLiteral("sbStatusMessage"));
@@ -482,17 +477,13 @@ void frmMDIMain::BuildFooter() {
   setStatusBar(sbStatusMessage);
 
   // The MDI area over the footer, which runs along the bottom edge above the
-  // status bar with an etched line along its top.
+  // status bar.
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("MainArea"));
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* line = new QFrame(central);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
   column->addWidget(mdiArea, 1);
-  column->addWidget(line);
   column->addWidget(LayoutFooter);
   setCentralWidget(central);
 }

@@ -30,6 +30,7 @@ class QMimeData;
 class QStatusBar;
 class QTimer;
 class QToolBar;
+class LayoutFrame;
 class frmGrammar;
 
 class frmMDIMain : public QMainWindow, public BuilderUI::ShellWindows {
@@ -106,7 +107,7 @@ class frmMDIMain : public QMainWindow, public BuilderUI::ShellWindows {
   QToolBar* tbWindows;
   QToolBar* tbTest;
   QToolBar* tbNext;
-  QWidget* LayoutFooter;
+  LayoutFrame* LayoutFooter;
   QLabel* picStateIcon;
   QLabel* lblStateTitle;
   QLabel* lblStateDescription;
