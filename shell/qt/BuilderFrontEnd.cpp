@@ -42,15 +42,6 @@ FrontEndState& FrontEnd() {
   return state;
 }
 
-// Runs one step of a command whose steps each ignore their own failure.
-template <class Work>
-void IgnoringFailure(Work&& work) {
-  try {
-    work();
-  } catch (...) {
-  }
-}
-
 void Status(std::u16string_view text) { BuilderUI::SetStatusMessage(text, u""); }
 
 BuilderUI::MessageAnswer Message(std::u16string_view text, BuilderUI::MessageIcon icon,

@@ -241,6 +241,25 @@ TEST_F(MainWindowTest, OpenSaveAndReopenTheTables) {
   EXPECT_EQ(U8(window.GrammarText()), U8(grammarText));
 }
 
+TEST_F(MainWindowTest, NewWithTheWizardCancelledGivesTheDefaultHeader) {
+  frmMDIMain& window = Start();
+  OpenGrammarFile(SourceFile("tests/grammars/ini.grm"));
+  ASSERT_EQ(Caption(), "VORN Parser Builder - ini.grm");
+  bool wizardShown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* wizard = QApplication::activeModalWidget()) {
+      wizardShown = true;
+      wizard->close();
+    }
+  });
+  Trigger("menuFileNew");
+  EXPECT_TRUE(wizardShown);
+  EXPECT_EQ(U8(window.GrammarText()), U8(BuilderUI::DefaultGrammarHeader()));
+  EXPECT_EQ(BuildState(), BuildStateGrammarReady);
+  EXPECT_EQ(Caption(), "VORN Parser Builder - (Untitled)");
+  EXPECT_FALSE(BuilderUI::IsBusy());
+}
+
 TEST_F(MainWindowTest, DropsOpenOneFileOnly) {
   frmMDIMain& window = Start();
   const std::u16string before = window.GrammarText();
@@ -294,6 +313,21 @@ TEST_F(MainWindowTest, CommandsDoNothingWhileBusy) {
   window.GrammarSubWindow()->close();
   EXPECT_EQ(BuildState(), BuildStateGrammarReady) << "a close request resets the build";
   EXPECT_TRUE(window.GrammarSubWindow()->isVisible());
+}
+
+TEST_F(MainWindowTest, ANormalWindowKeepsItsSizeAndPlaceInPixels) {
+  frmMDIMain& window = Start();
+  window.setGeometry(QRect(QPoint(30, 40), QSize(900, 700)));
+  window.move(30, 40);
+  window.resize(901, 702);
+  const BuilderUI::UIState& ui = BuilderUI::State();
+  EXPECT_EQ(ui.WindowWidth, 901);
+  EXPECT_EQ(ui.WindowHeight, 702);
+  window.showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isMaximized());
+  EXPECT_NE(window.width(), 901);
+  EXPECT_EQ(ui.WindowWidth, 901) << "a maximized window keeps the last normal size";
 }
 
 TEST_F(MainWindowTest, CloseAsksTheSaveQuestions) {
