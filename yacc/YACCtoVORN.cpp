@@ -86,6 +86,8 @@ constexpr RuleShape kRuleShapes[] = {
     {u"Body Symbol", {u"Identifier"}},
     {u"Body Symbol", {u"Literal"}},
     {u"Body Symbol", {u"error"}},
+    {u"Body Symbol", {u"Directive", u"Number"}},
+    {u"Body Symbol", {u"Directive", u"Tag"}},
     {u"Rule End", {u"Rule End", u";"}},
     {u"Rule End", {}},
     {u"Empty Opt", {u"%empty"}},

@@ -102,6 +102,9 @@ TEST_F(YaccTest, ReadsSymbolsRulesAndPrecedence) {
        "%token <std::vector<int>> LIST\n%type <std::map<int, std::vector<int>>> s\n%%\n"
        "s : s LIST { char c = '\\''; /* it's */ // it's\n }\n  | LIST { x = a ' b; } ;\n",
        "LIST:1:0:1 s:0:0:0", "s: <s> LIST | LIST", "(none)"},
+      {"the GLR marks %dprec and %merge are dropped",
+       "%glr-parser\n%%\ns: 'a' %dprec 1 | 'a' %merge <pick> | %dprec 2 ;\n", "'a':1:0:0 s:0:0:0", "s: 'a' | 'a' | ",
+       "(none)"},
       {"prologue and epilogue, and named references",
        "%{\n#include <stdio.h>\nstatic char c = '}';\n%}\n%%\ne[res]: e[l] '+' e[r] | 'n' ;\n%%\n"
        "int main(void) { ' \" { %% @ }\n",
