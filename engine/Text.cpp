@@ -1,5 +1,9 @@
 #include "engine/Text.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/UnicodeData.h"
@@ -219,6 +223,37 @@ std::u16string Trim(std::u16string_view text) {
   while (b < e && (text[b] == u' ' || text[b] == u'\t')) ++b;
   while (e > b && (text[e - 1] == u' ' || text[e - 1] == u'\t')) --e;
   return std::u16string(text.substr(b, e - b));
+}
+
+double LeadingNumber(std::u16string_view text) {
+  std::string ascii;
+  for (char16_t c : text) {
+    if (c == u' ' || c == u'\t') continue;
+    if (c > 0x7F) break;
+    ascii += static_cast<char>(c);
+  }
+  bool negative = false;
+  std::size_t start = 0;
+  if (start < ascii.size() && (ascii[start] == '+' || ascii[start] == '-')) {
+    negative = ascii[start] == '-';
+    ++start;
+  }
+  // Only digits or a point may follow (from_chars would also take "inf").
+  if (start >= ascii.size() || !((ascii[start] >= '0' && ascii[start] <= '9') || ascii[start] == '.'))
+    return 0;
+  double value = 0;
+  const char* first = ascii.data() + start;
+  const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // from_chars leaves value alone here; the magnitude is what matters.
+    std::size_t mantissaEnd = start;
+    while (mantissaEnd < ascii.size() && ascii[mantissaEnd] != 'e' && ascii[mantissaEnd] != 'E') ++mantissaEnd;
+    const bool tiny = mantissaEnd + 1 < ascii.size() && ascii[mantissaEnd + 1] == '-';
+    value = tiny ? 0.0 : HUGE_VAL;
+  } else if (result.ec != std::errc()) {
+    return 0;
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace Text

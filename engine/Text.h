@@ -46,4 +46,11 @@ int HexDigitValue(char16_t c);
 // Blanks (spaces and tabs) removed at both ends.
 std::u16string Trim(std::u16string_view text);
 
+// The decimal number a text starts with, as a number typed into a box is
+// read: blanks (spaces and tabs) are skipped anywhere in it, a sign, digits,
+// a point and an exponent are taken, and the first other character ends it;
+// 0 when there is no number. "." is always the point, whatever the locale.
+// A number too large for a double is HUGE_VAL.
+double LeadingNumber(std::u16string_view text);
+
 }  // namespace Text

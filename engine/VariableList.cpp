@@ -57,43 +57,10 @@ bool IsNumber(std::u16string_view text) {
   return i == n;
 }
 
-// The number at the start of text, blanks ignored anywhere in it; 0 when
-// there is none. Parsed without the C locale, so "." is always the point.
-double LeadingNumber(std::u16string_view text) {
-  std::string ascii;
-  for (char16_t c : text) {
-    if (IsBlank(c)) continue;
-    if (c > 0x7F) break;
-    ascii += static_cast<char>(c);
-  }
-  bool negative = false;
-  std::size_t start = 0;
-  if (start < ascii.size() && (ascii[start] == '+' || ascii[start] == '-')) {
-    negative = ascii[start] == '-';
-    ++start;
-  }
-  // Only digits or a point may follow (from_chars would also take "inf").
-  if (start >= ascii.size() || !((ascii[start] >= '0' && ascii[start] <= '9') || ascii[start] == '.'))
-    return 0;
-  double value = 0;
-  const char* first = ascii.data() + start;
-  const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // from_chars leaves value alone here; the magnitude is what matters.
-    std::size_t mantissaEnd = start;
-    while (mantissaEnd < ascii.size() && ascii[mantissaEnd] != 'e' && ascii[mantissaEnd] != 'E') ++mantissaEnd;
-    const bool tiny = mantissaEnd + 1 < ascii.size() && ascii[mantissaEnd + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
-  } else if (result.ec != std::errc()) {
-    return 0;
-  }
-  return negative ? -value : value;
-}
-
 // Nearest integer, a half going to the even neighbour, capped at kMaxWidth
 // (negative widths pad nothing, so they all read as 0).
 std::int32_t WidthOf(std::u16string_view field) {
-  const double x = LeadingNumber(field);
+  const double x = Text::LeadingNumber(field);
   if (!(x > 0)) return 0;
   if (x >= kMaxWidth) return kMaxWidth;
   double whole = std::floor(x);

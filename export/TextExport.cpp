@@ -1,5 +1,6 @@
 #include "export/TextExport.h"
 
+#include "engine/Text.h"
 #include "engine/TextStream.h"
 #include "export/TableText.h"
 #include "testing/TestGrammar.h"
@@ -42,7 +43,7 @@ std::u16string ReadLayoutOptions(std::u16string_view markerText, std::u16string_
   if (first == std::u16string_view::npos) {
     return u"Please specify a character to mark the cursor position for LALR productions.";
   }
-  const double padding = PrinterControl::RoundHalfEven(PrinterControl::LeadingNumber(paddingText));
+  const double padding = PrinterControl::RoundHalfEven(Text::LeadingNumber(paddingText));
   if (!(padding >= 1)) return u"The value of the column padding must be at least 1 character.";
   if (padding > 32767) return u"The value of the column padding must be at most 32767 characters.";
   options.Marker = std::u16string(markerText.substr(first, markerText.find_last_not_of(u' ') - first + 1));

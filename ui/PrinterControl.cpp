@@ -1,9 +1,9 @@
 #include "ui/PrinterControl.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
+#include "engine/Text.h"
 #include "engine/Utility.h"
 
 namespace PrinterControl {
@@ -149,45 +149,15 @@ std::u16string CheckMargins(double pageWidth, double pageHeight, const Margins& 
   return {};
 }
 
-double LeadingNumber(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  std::string digits;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) digits.push_back(static_cast<char>(text[i++]));
-  bool seenPoint = false;
-  bool seenDigit = false;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c >= u'0' && c <= u'9') {
-      digits.push_back(static_cast<char>(c));
-      seenDigit = true;
-    } else if (c == u'.' && !seenPoint) {
-      digits.push_back('.');
-      seenPoint = true;
-    } else {
-      break;
-    }
-    if (digits.size() > 300) break;  // far past any size or margin
-  }
-  if (!seenDigit) return 0;
-  return std::strtod(digits.c_str(), nullptr);
-}
-
-double RoundHalfEven(double value) {
-  const double floor = std::floor(value);
-  const double fraction = value - floor;
-  if (fraction > 0.5) return floor + 1;
-  if (fraction < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
+double RoundHalfEven(double value) { return std::nearbyint(value); }  // the default rounding: halves to even
 
 std::optional<std::int16_t> FontSizeFromText(std::u16string_view text) {
-  const double size = RoundHalfEven(LeadingNumber(text));
+  const double size = RoundHalfEven(Text::LeadingNumber(text));
   if (size < 6 || size > 96) return std::nullopt;
   return static_cast<std::int16_t>(size);
 }
 
-bool MarginTextValid(std::u16string_view text) { return RoundHalfEven(LeadingNumber(text)) >= 0; }
+bool MarginTextValid(std::u16string_view text) { return RoundHalfEven(Text::LeadingNumber(text)) >= 0; }
 
 void Reset() { State() = ModuleState{}; }
 

@@ -62,10 +62,7 @@ bool PrintParagraph(std::u16string_view prefix, std::u16string_view line);
 // one spot.
 std::u16string CheckMargins(double pageWidth, double pageHeight, const Margins& margins);
 
-// The leading decimal number of a text as typed into a size or margin box
-// (blanks before it skipped; "12pt" is 12, "abc" and "" are 0). Numbers past
-// any sensible range come back as they are; the checks below refuse them.
-double LeadingNumber(std::u16string_view text);
+// Numbers typed into a size or margin box are read with Text::LeadingNumber.
 // The number rounded to a whole one, halves to the even number.
 double RoundHalfEven(double value);
 // A font size is a whole number from 6 to 96 after rounding; nothing when the

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Text.h"
+
 void StateHistory::Restart(std::int32_t state) {
   entries_[0] = state;
   position_ = 1;
@@ -41,40 +43,8 @@ std::optional<std::int32_t> StateHistory::Entry(std::int32_t position) const {
 
 namespace StateNavigation {
 
-namespace {
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-}  // namespace
-
-double LeadingNumber(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-  double value = 0;
-  bool digits = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i, digits = true) value = value * 10 + (text[i] - u'0');
-  if (i < text.size() && text[i] == u'.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && IsDigit(text[i]); ++i, digits = true, scale /= 10) value += (text[i] - u'0') * scale;
-  }
-  if (!digits) return 0;
-  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    std::size_t j = i + 1;
-    bool negativeExponent = false;
-    if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) negativeExponent = text[j++] == u'-';
-    if (j < text.size() && IsDigit(text[j])) {
-      int exponent = 0;
-      for (; j < text.size() && IsDigit(text[j]); ++j) exponent = exponent < 10000 ? exponent * 10 + (text[j] - u'0') : exponent;
-      value *= std::pow(10.0, negativeExponent ? -exponent : exponent);
-    }
-  }
-  return negative ? -value : value;
-}
-
 std::int32_t GoBoxState(std::u16string_view text, std::int32_t current, std::int32_t maxState) {
-  const double rounded = std::nearbyint(LeadingNumber(text));
+  const double rounded = std::nearbyint(Text::LeadingNumber(text));
   std::int32_t n = 0;
   if (std::isfinite(rounded) && rounded >= std::numeric_limits<std::int32_t>::min() &&
       rounded <= std::numeric_limits<std::int32_t>::max()) {

@@ -49,11 +49,6 @@ class StateHistory {
 
 namespace StateNavigation {
 
-// The number a box's text begins with: blanks skipped, an optional sign,
-// digits with an optional fraction and exponent. 0 when the text does not
-// begin with a number.
-double LeadingNumber(std::u16string_view text);
-
 // The state the Go command shows for the Go box's text: its leading number
 // rounded to the nearest whole number, halves to even (beyond the 32-bit
 // range: 0); a number below 0 or above maxState keeps current.

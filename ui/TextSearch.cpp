@@ -88,31 +88,8 @@ std::int32_t RichTextReplace(RichText& editor, std::u16string_view find, std::u1
   return at + static_cast<std::int32_t>(replacement.size());
 }
 
-double LeadingNumber(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  double value = 0;
-  bool digits = false;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = value * 10 + (text[i] - u'0');
-    digits = true;
-  }
-  if (i < text.size() && text[i] == u'.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-      value += (text[i] - u'0') * scale;
-      scale /= 10;
-      digits = true;
-    }
-  }
-  if (!digits) return 0;
-  return negative ? -value : value;
-}
-
 std::int32_t TypedWholeNumber(std::u16string_view text) {
-  const double rounded = std::nearbyint(LeadingNumber(text));
+  const double rounded = std::nearbyint(Text::LeadingNumber(text));
   if (!(rounded > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
   if (!(rounded < std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(rounded);

@@ -42,10 +42,7 @@ std::int32_t RichTextFind(RichText& editor, std::u16string_view find, std::int32
 std::int32_t RichTextReplace(RichText& editor, std::u16string_view find, std::u16string_view replacement,
                              std::int32_t start, bool wholeWord, bool matchCase);
 
-// The leading decimal number of a text typed into a box ("2.5" gives 2.5,
-// "12abc" 12, "-3" -3, blanks before it skipped), 0 when it has none.
-double LeadingNumber(std::u16string_view text);
-// A number typed into a box as a whole number: rounded half to even and
+// A number typed into a box (Text::LeadingNumber) as a whole number: rounded half to even and
 // clamped to the 32-bit range.
 std::int32_t TypedWholeNumber(std::u16string_view text);
 

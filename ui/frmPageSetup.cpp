@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/Text.h"
 #include "shell/BuilderUI.h"
 #include "shell/qt/QtText.h"
 #include "ui/PrinterControl.h"
@@ -20,7 +21,7 @@ namespace {
 QString MarginText(float margin) { return QString::number(static_cast<double>(margin), 'g', 6); }
 
 float MarginValue(const QLineEdit* box) {
-  return static_cast<float>(PrinterControl::LeadingNumber(QtText::FromQString(box->text())));
+  return static_cast<float>(Text::LeadingNumber(QtText::FromQString(box->text())));
 }
 
 }  // namespace

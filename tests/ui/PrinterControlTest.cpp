@@ -140,7 +140,7 @@ TEST(PrinterControlTest, SizeAndMarginChecks) {
   EXPECT_FALSE(PrinterControl::MarginTextValid(u"-3"));
   EXPECT_TRUE(PrinterControl::MarginTextValid(u"-0.4"));
   EXPECT_TRUE(PrinterControl::MarginTextValid(u"0.75"));
-  EXPECT_EQ(PrinterControl::LeadingNumber(u"2.5cm"), 2.5);
+  EXPECT_EQ(Text::LeadingNumber(u"2.5cm"), 2.5);
 
   EXPECT_EQ(PrinterControl::CheckMargins(8.5, 11, {1, 1, 1, 1}), u"");
   EXPECT_NE(PrinterControl::CheckMargins(8.5, 11, {5, 4, 1, 1}), u"");
