@@ -260,6 +260,32 @@ TEST_F(MainWindowTest, NewWithTheWizardCancelledGivesTheDefaultHeader) {
   EXPECT_FALSE(BuilderUI::IsBusy());
 }
 
+TEST_F(MainWindowTest, HelpOpensTheDocumentBesideTheProgramElseTheOnlineHelp) {
+  Start();
+  Hooks::ScopedHooks hooks;
+  std::vector<std::string> opened;
+  bool handlerAnswers = true;
+  Hooks::SetOpenDocumentHook([&](const std::u16string& target) {
+    opened.push_back(U8(target));
+    return handlerAnswers;
+  });
+  Trigger("menuHelpMain");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("/VORN Documentation.html"), std::string::npos) << opened[0];
+  EXPECT_TRUE(person.messages.empty());
+
+  // No program takes the document: the critical message, then the online help.
+  opened.clear();
+  handlerAnswers = false;
+  Trigger("menuHelpMain");
+  ASSERT_EQ(person.messages.size(), 1u);
+  EXPECT_EQ(U8(person.messages[0].Text).rfind("The VORN Documentation file could not be opened.\r\n\r\n", 0), 0u);
+  EXPECT_EQ(person.messages[0].Icon, BuilderUI::MessageIconCritical);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1].rfind("https://", 0), 0u);
+  EXPECT_FALSE(BuilderUI::IsBusy());
+}
+
 TEST_F(MainWindowTest, DropsOpenOneFileOnly) {
   frmMDIMain& window = Start();
   const std::u16string before = window.GrammarText();
