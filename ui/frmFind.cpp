@@ -20,6 +20,9 @@ namespace {
 QFont FindFont() {
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
+  // A machine without Courier New still gets a fixed-pitch font.
+  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                    QStringLiteral("monospace")});
   font.setPointSizeF(8.25);
   return font;
 }
@@ -74,6 +77,39 @@ void Guarded(const char16_t* procedure, const std::function<void()>& work) {
   BuilderUI::RunGuarded(u"BuilderUI", procedure, false, work);
 }
 
+// The two check boxes of a search in their frame.
+QGroupBox* NewSearchOptions(QWidget* parent, QCheckBox*& wholeWord, QCheckBox*& matchCase) {
+  auto* options = new QGroupBox(QStringLiteral("Search Options"), parent);
+  wholeWord = NewCheck(options, "chkWholeWord", QStringLiteral("Find Whole Word Only"));
+  matchCase = NewCheck(options, "chkMatchCase", QStringLiteral("Match Case"));
+  auto* column = new QVBoxLayout(options);
+  column->addWidget(wholeWord);
+  column->addWidget(matchCase);
+  return options;
+}
+
+// A search dialog: the labelled text fields and the options on the left,
+// the buttons on the right, the status bar along the bottom.
+void LayOutSearchDialog(QDialog* dialog, const QList<QPair<QString, QWidget*>>& fields, QGroupBox* options,
+                        const QList<QPushButton*>& buttons, QStatusBar* status) {
+  auto* left = new QVBoxLayout;
+  for (const auto& [caption, field] : fields) {
+    left->addWidget(NewLabel(caption, dialog));
+    left->addWidget(field);
+  }
+  left->addWidget(options);
+  auto* right = new QVBoxLayout;
+  for (QPushButton* button : buttons) right->addWidget(button);
+  right->addStretch();
+  auto* body = new QHBoxLayout;
+  body->addLayout(left);
+  body->addLayout(right);
+  auto* outer = new QVBoxLayout(dialog);
+  outer->addLayout(body);
+  outer->addWidget(status);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 }  // namespace
 
 // --- Find ---------------------------------------------------------------------
@@ -81,32 +117,12 @@ void Guarded(const char16_t* procedure, const std::function<void()>& work) {
 frmFind::frmFind(QWidget* parent) : QDialog(parent) {
   FixedDialog(this, "frmFind", QStringLiteral("Find"));
   txtFind = NewTextCombo(this, "txtFind");
-  auto* options = new QGroupBox(QStringLiteral("Search Options"), this);
-  chkWholeWord = NewCheck(options, "chkWholeWord", QStringLiteral("Find Whole Word Only"));
-  chkMatchCase = NewCheck(options, "chkMatchCase", QStringLiteral("Match Case"));
+  QGroupBox* options = NewSearchOptions(this, chkWholeWord, chkMatchCase);
   cmdFind = NewButton(this, "cmdFind", QStringLiteral("Find Next"));
   cmdFind->setDefault(true);
   cmdDone = NewButton(this, "cmdDone", QStringLiteral("Done"));
   sbFindMessage = NewStatus(this, "sbFindMessage");
-
-  auto* optionLayout = new QVBoxLayout(options);
-  optionLayout->addWidget(chkWholeWord);
-  optionLayout->addWidget(chkMatchCase);
-  auto* left = new QVBoxLayout;
-  left->addWidget(NewLabel(QStringLiteral("Find Text:"), this));
-  left->addWidget(txtFind);
-  left->addWidget(options);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(cmdFind);
-  buttons->addWidget(cmdDone);
-  buttons->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(left);
-  body->addLayout(buttons);
-  auto* outer = new QVBoxLayout(this);
-  outer->addLayout(body);
-  outer->addWidget(sbFindMessage);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  LayOutSearchDialog(this, {{QStringLiteral("Find Text:"), txtFind}}, options, {cmdFind, cmdDone}, sbFindMessage);
 
   connect(cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
   connect(cmdDone, &QPushButton::clicked, this, &QDialog::reject);
@@ -133,36 +149,14 @@ frmReplace::frmReplace(QWidget* parent) : QDialog(parent) {
   FixedDialog(this, "frmReplace", QStringLiteral("Replace"));
   txtFind = NewTextCombo(this, "txtFind");
   txtReplace = NewTextCombo(this, "txtReplace");
-  auto* options = new QGroupBox(QStringLiteral("Search Options"), this);
-  chkWholeWord = NewCheck(options, "chkWholeWord", QStringLiteral("Find Whole Word Only"));
-  chkMatchCase = NewCheck(options, "chkMatchCase", QStringLiteral("Match Case"));
+  QGroupBox* options = NewSearchOptions(this, chkWholeWord, chkMatchCase);
   cmdReplace = NewButton(this, "cmdReplace", QStringLiteral("Find"));
   cmdReplace->setDefault(true);
   cmdReplaceAll = NewButton(this, "cmdReplaceAll", QStringLiteral("Replace All"));
   cmdDone = NewButton(this, "cmdDone", QStringLiteral("Done"));
   sbReplaceMessage = NewStatus(this, "sbReplaceMessage");
-
-  auto* optionLayout = new QVBoxLayout(options);
-  optionLayout->addWidget(chkWholeWord);
-  optionLayout->addWidget(chkMatchCase);
-  auto* left = new QVBoxLayout;
-  left->addWidget(NewLabel(QStringLiteral("Find Text:"), this));
-  left->addWidget(txtFind);
-  left->addWidget(NewLabel(QStringLiteral("Replace With:"), this));
-  left->addWidget(txtReplace);
-  left->addWidget(options);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(cmdReplace);
-  buttons->addWidget(cmdReplaceAll);
-  buttons->addWidget(cmdDone);
-  buttons->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(left);
-  body->addLayout(buttons);
-  auto* outer = new QVBoxLayout(this);
-  outer->addLayout(body);
-  outer->addWidget(sbReplaceMessage);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  LayOutSearchDialog(this, {{QStringLiteral("Find Text:"), txtFind}, {QStringLiteral("Replace With:"), txtReplace}},
+                     options, {cmdReplace, cmdReplaceAll, cmdDone}, sbReplaceMessage);
 
   connect(cmdReplace, &QPushButton::clicked, this, &frmReplace::cmdReplace_Click);
   connect(cmdReplaceAll, &QPushButton::clicked, this, &frmReplace::cmdReplaceAll_Click);

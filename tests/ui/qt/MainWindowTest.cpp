@@ -23,6 +23,7 @@
 #include <string>
 
 #include "../../engine/TempFolder.h"
+#include "../../support/qt/RunningProgram.h"
 #include "../../shell/FakePerson.h"
 #include "compiler/Builder.h"
 #include "compiler/Grammar.h"
@@ -63,55 +64,15 @@ bool IsSavedAtClockText(const std::string& text) {
   return (suffix == "AM" || suffix == "PM") && (shape == "9:99:99" || shape == "99:99:99");
 }
 
-class MainWindowTest : public ::testing::Test {
+// The running program of the shared fixture, with the names these tests use.
+class MainWindowTest : public program_test::RunningProgram {
  protected:
-  void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    ColorControl::Reset();
-    CmdLine::Reset();
-    Builder::ResetLogs();
-    Builder::Reset();
-    LRConstruction::Reset();
-    Grammar::Reset();
-    ParserBase::GrammarTables().Clear();
-    ErrorReporter::SetFolders(Text::FromUtf8(logs.Path().string()), Text::FromUtf8(logs.Path().string()));
-    Hooks::SetInternalErrorHook([](const std::u16string& module, const std::u16string& procedure, bool critical,
-                                   const std::u16string& message) {
-      BuilderUI::HandleError(module, procedure, critical, message);
-    });
-  }
-  void TearDown() override {
-    main.reset();
-    BuilderUI::ResetModule();
-    ErrorReporter::Reset();
-    ProgramSettings::Reset();
-    Builder::ResetLogs();
-    Grammar::Reset();
-    ParserBase::GrammarTables().Clear();
-  }
-
-  frmMDIMain& Start() {
-    Program::StartOptions options;
-    options.SplashWaitMs = 0;
-    main = Program::Start(person, options);
-    if (!main) {
-      std::string calls;
-      for (const std::string& call : person.calls) calls += call + "\n";
-      ADD_FAILURE() << "the main window did not start:\n" << calls << U8(person.errorDescription);
-      std::abort();
-    }
-    BuilderUI::SetDialogs(&person);
-    return *main;
-  }
+  frmMDIMain& Start() { return *main_; }
 
   QAction* Act(const char* name) {
     QAction* action = main->Action(QString::fromLatin1(name));
     if (action == nullptr) ADD_FAILURE() << "no command " << name;
     return action;
-  }
-  void Trigger(const char* name) {
-    if (QAction* action = Act(name)) action->trigger();
   }
   std::string Caption() const { return main->windowTitle().toStdString(); }
   std::string Status() const { return main->lblStatusText->text().toStdString(); }
@@ -130,11 +91,29 @@ class MainWindowTest : public ::testing::Test {
     main->grab().save(QString::fromStdString((shots / name).string()));
   }
 
-  TempFolder logs;
   TempFolder files;
   std::filesystem::path shots = std::filesystem::temp_directory_path();
-  shell_test::FakePerson person;
-  std::unique_ptr<frmMDIMain> main;
+  shell_test::FakePerson& person = person_;
+  std::unique_ptr<frmMDIMain>& main = main_;
+  TempFolder& logs = logs_;
+};
+
+// A start-up that the test runs itself, with the core's failures reported
+// as the program reports them.
+class StartupFailureTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    Fresh();
+    ErrorReporter::SetFolders(Text::FromUtf8(logs_.Path().string()), Text::FromUtf8(logs_.Path().string()));
+    Hooks::SetInternalErrorHook([](const std::u16string& module, const std::u16string& procedure, bool critical,
+                                   const std::u16string& message) {
+      BuilderUI::HandleError(module, procedure, critical, message);
+    });
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    Hooks::SetInternalErrorHook({});
+  }
 };
 
 TEST_F(MainWindowTest, StartsWithTheDefaultGrammarInStateOne) {
@@ -499,7 +478,7 @@ TEST_F(MainWindowTest, BlockCommandsAndShortcutsWorkOnTheGrammarEditor) {
   EXPECT_EQ(U8(window.GrammarText()), "!av    !a\r\n    !b");
 }
 
-TEST_F(MainWindowTest, AStartWithoutMetaTablesShowsTheErrorAndNoWindow) {
+TEST_F(StartupFailureTest, AStartWithoutMetaTablesShowsTheErrorAndNoWindow) {
   Program::StartOptions options;
   options.SplashWaitMs = 0;
   options.MetaTablesFile = files.Name("vp.dat");

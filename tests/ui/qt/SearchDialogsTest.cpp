@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <filesystem>
 #include <string>
 
 #include "../../shell/FakePerson.h"
@@ -33,6 +34,7 @@ TEST(SearchDialogsTest, FindTakesTheSelectionAndReportsItsEnd) {
   dialog.txtFind->setEditText(QStringLiteral("zzz"));
   dialog.cmdFind->click();
   EXPECT_EQ(dialog.sbFindMessage->currentMessage(), QStringLiteral("The search text was not found"));
+  dialog.grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "vorn-find.png").string()));
 }
 
 TEST(SearchDialogsTest, ReplaceHighlightsThenReplacesAndReplaceAllCounts) {
@@ -60,6 +62,7 @@ TEST(SearchDialogsTest, ReplaceHighlightsThenReplacesAndReplaceAllCounts) {
   dialog.cmdReplaceAll->click();
   EXPECT_EQ(U8(editor.Text()), "aaaaaa");
   EXPECT_EQ(dialog.sbReplaceMessage->currentMessage(), QStringLiteral("3 replacement(s) were made."));
+  dialog.grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "vorn-replace.png").string()));
   dialog.txtFind->setEditText(QStringLiteral("b"));
   EXPECT_TRUE(dialog.sbReplaceMessage->currentMessage().isEmpty()) << "a changed find text clears the status";
 }
