@@ -96,8 +96,10 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMDIMain::~frmMDIMain() {
-  // The tool windows go with the MDI area, after this object's members.
-  for (auto& [name, tool] : tools_) QObject::disconnect(tool.Entry.Widget, nullptr, this, nullptr);
+  // The tool windows go with the MDI area, after this object's members: none
+  // may call back into it then, an unloaded one waiting for its deletion
+  // included.
+  for (QWidget* child : findChildren<QWidget*>()) QObject::disconnect(child, &QObject::destroyed, this, nullptr);
   tools_.clear();
   ViewsShell::SetJumps({});
   if (BuilderFrontEnd::MainWindow() == this) BuilderFrontEnd::SetMainWindow(nullptr);
@@ -749,6 +751,7 @@ void frmMDIMain::UnloadWindow(std::u16string_view name) {
   for (auto it = tools_.begin(); it != tools_.end(); ++it) {
     if (!Text::EqualNoCase(it->first, name)) continue;
     QWidget* shown = it->second.Sub != nullptr ? static_cast<QWidget*>(it->second.Sub) : it->second.Entry.Widget;
+    QObject::disconnect(it->second.Entry.Widget, &QObject::destroyed, this, nullptr);
     tools_.erase(it);
     shown->close();
     shown->deleteLater();
