@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QContextMenuEvent>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -263,6 +265,36 @@ TEST_F(MainWindowTest, HelpOpensTheDocumentBesideTheProgramElseTheOnlineHelp) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1].rfind("https://", 0), 0u);
   EXPECT_FALSE(BuilderUI::IsBusy());
+}
+
+TEST_F(MainWindowTest, TheCaretGoesToTheStatusBarAndTheRightClickShowsThePopup) {
+  frmMDIMain& window = Start();
+  window.SetGrammarText(u"ab\r\n" + std::u16string(2000, u'x'));
+  RichText& editor = window.GrammarWindow()->Editor();
+  struct Case {
+    std::int32_t offset;
+    const char* status;
+  };
+  const Case cases[] = {{0, "Line: 1    Column: 1"}, {2, "Line: 1    Column: 3"}, {4, "Line: 2    Column: 1"},
+                        {2004, "Line: 2    Column: 1025"}};
+  for (const Case& c : cases) {
+    editor.Select(c.offset, 0);
+    EXPECT_EQ(Status(), c.status);
+  }
+
+  QPlainTextEdit* widget = window.GrammarWindow()->txtGrammar;
+  auto rightClick = [&] {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), widget->viewport()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(widget->viewport(), &click);
+  };
+  rightClick();
+  EXPECT_TRUE(window.menuPopupEdit->isVisible());
+  window.menuPopupEdit->hide();
+  BuilderUI::State().CurrentFileName = u"/x/tables.cgt";
+  window.RefreshControls();
+  ASSERT_TRUE(widget->isReadOnly());
+  rightClick();
+  EXPECT_FALSE(window.menuPopupEdit->isVisible()) << "no popup on a read-only editor";
 }
 
 TEST_F(MainWindowTest, DropsOpenOneFileOnly) {
