@@ -770,7 +770,12 @@ void frmMDIMain::SetBusyCursor(bool busy) {
 }
 
 void frmMDIMain::SetStatusText(std::u16string_view text) {
-  lblStatusText->setText(QtText::ToQString(text));
+  // The status bar has room for one line: a message of several lines is
+  // shown on one.
+  QString shown = QtText::ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  lblStatusText->setText(shown);
   lblStatusText->repaint();
 }
 
