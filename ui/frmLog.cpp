@@ -84,6 +84,8 @@ frmLog::frmLog(QWidget* parent) : QWidget(parent) {
   connect(lvLog, &QTreeWidget::itemDoubleClicked, this, &frmLog::LogDoubleClicked);
   connect(help, &QAction::triggered, this, &frmLog::HelpClicked);
   RefreshControls();
+  // Wide enough that the entries' names start inside the list.
+  resize(760, 400);
 }
 
 void frmLog::DisplayData() {

@@ -1,14 +1,18 @@
 // What a user meets at the edges of the running program: a message of
-// several lines in the one-line status bar.
+// several lines in the one-line status bar, and the log window that comes
+// forward after a failed build.
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeWidget>
 
 #include <string>
 
 #include "shell/BuilderUI.h"
 #include "tests/support/qt/RunningProgram.h"
+#include "ui/frmLog.h"
 #include "ui/frmMDIMain.h"
 
 namespace {
@@ -44,6 +48,20 @@ TEST_F(ProgramMessagesTest, TheStatusBarShowsAMessageOfSeveralLinesOnOne) {
   EXPECT_EQ(Text::ToUtf8(BuilderUI::State().StatusMessage),
             "The file could not loaded.\r\nThe file may be damaged or invalid.")
       << "the message itself keeps its lines";
+}
+
+TEST_F(ProgramMessagesTest, TheLogAfterAFailedBuildShowsTheNamesOfItsEntries) {
+  main_->resize(1024, 768);
+  main_->SetGrammarText(u"\"Start Symbol\" = <S>\r\n<S> ::= <Missing> 'a'\r\n");
+  Trigger("next");
+  ASSERT_EQ(BuilderUI::State().BuildState, BuildStateGrammarError);
+  auto* log = qobject_cast<frmLog*>(main_->ToolWindow(u"frmLog"));
+  ASSERT_NE(log, nullptr);
+  QTreeWidget* list = log->lvLog;
+  ASSERT_EQ(list->headerItem()->text(3).toStdString(), "Name");
+  const int start = list->header()->sectionViewportPosition(3);
+  EXPECT_GE(start, 0);
+  EXPECT_LT(start + 100, list->viewport()->width()) << "the first 100 pixels of the name column are in view";
 }
 
 }  // namespace
