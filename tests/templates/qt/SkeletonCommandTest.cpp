@@ -16,50 +16,17 @@
 #include <filesystem>
 #include <string>
 
-#include "compiler/Builder.h"
-#include "compiler/Grammar.h"
-#include "compiler/LRConstruction.h"
 #include "engine/Text.h"
-#include "engine/VORNParser.h"
 #include "shell/BuilderUI.h"
-#include "shell/CmdLine.h"
-#include "shell/Dialogs.h"
-#include "shell/ErrorReporter.h"
-#include "shell/ProgramSettings.h"
-#include "shell/qt/Program.h"
 #include "templates/frmSkeletonProgram.h"
 #include "tests/engine/TempFolder.h"
-#include "tests/shell/FakePerson.h"
-#include "ui/frmMDIMain.h"
+#include "tests/support/qt/RunningProgram.h"
 
 namespace {
 
-class SkeletonCommandTest : public ::testing::Test {
+class SkeletonCommandTest : public program_test::RunningProgram {
  protected:
-  void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    CmdLine::Reset();
-    Builder::ResetLogs();
-    Builder::Reset();
-    LRConstruction::Reset();
-    Grammar::Reset();
-    ParserBase::GrammarTables().Clear();
-    ErrorReporter::SetFolders(Text::FromUtf8(files.Path().string()), Text::FromUtf8(files.Path().string()));
-  }
-  void TearDown() override {
-    main.reset();
-    BuilderUI::ResetModule();
-    ErrorReporter::Reset();
-    ProgramSettings::Reset();
-    Builder::ResetLogs();
-    Grammar::Reset();
-    ParserBase::GrammarTables().Clear();
-  }
-
   TempFolder files;
-  shell_test::FakePerson person;
-  std::unique_ptr<frmMDIMain> main;
 };
 
 TEST_F(SkeletonCommandTest, ToolsMenuCreatesASkeletonFromTheLoadedTables) {
@@ -68,20 +35,15 @@ TEST_F(SkeletonCommandTest, ToolsMenuCreatesASkeletonFromTheLoadedTables) {
                            tables + "' 2>/dev/null";
   ASSERT_EQ(std::system(grmc.c_str()), 0);
 
-  Program::StartOptions options;
-  options.SplashWaitMs = 0;
-  main = Program::Start(person, options);
-  ASSERT_TRUE(main);
-  BuilderUI::SetDialogs(&person);
-  person.fileChoices.push_back(Text::FromUtf8(tables));
-  main->Action(QStringLiteral("menuFileOpen"))->trigger();
+  person_.fileChoices.push_back(Text::FromUtf8(tables));
+  main_->Action(QStringLiteral("menuFileOpen"))->trigger();
   ASSERT_EQ(BuilderUI::State().BuildState, BuildStateCGTLoaded);
-  QAction* command = main->Action(QStringLiteral("menuToolsCreateProgram"));
+  QAction* command = main_->Action(QStringLiteral("menuToolsCreateProgram"));
   ASSERT_NE(command, nullptr);
   EXPECT_TRUE(command->isEnabled());
 
   const std::string output = (files.Path() / "calc.cpp").string();
-  person.fileChoices.push_back(Text::FromUtf8(output));
+  person_.fileChoices.push_back(Text::FromUtf8(output));
   bool seen = false, busy = false, parented = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<frmSkeletonProgram*>(QApplication::activeModalWidget());
@@ -90,7 +52,7 @@ TEST_F(SkeletonCommandTest, ToolsMenuCreatesASkeletonFromTheLoadedTables) {
     busy = BuilderUI::IsBusy();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor) << "the dialog takes input";
-    parented = dialog->parentWidget() == main.get();
+    parented = dialog->parentWidget() == main_.get();
     EXPECT_EQ(dialog->cboLanguage->currentText(), QStringLiteral("C++ - VORN Engine"));
     EXPECT_TRUE(dialog->cmdCreate->isEnabled());
     QTest::mouseClick(dialog->cmdCreate, Qt::LeftButton);
@@ -104,8 +66,8 @@ TEST_F(SkeletonCommandTest, ToolsMenuCreatesASkeletonFromTheLoadedTables) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ASSERT_TRUE(std::filesystem::exists(output));
   EXPECT_EQ(Text::ToUtf8(BuilderUI::State().TemplateSaveFolder), files.Path().string());
-  ASSERT_FALSE(person.fileRequests.empty());
-  EXPECT_EQ(Text::ToUtf8(person.fileRequests.back().FileName), "Calculator.cpp");
+  ASSERT_FALSE(person_.fileRequests.empty());
+  EXPECT_EQ(Text::ToUtf8(person_.fileRequests.back().FileName), "Calculator.cpp");
 }
 
 }  // namespace

@@ -20,24 +20,14 @@
 #include <memory>
 #include <string>
 
-#include "compiler/Builder.h"
-#include "compiler/Grammar.h"
-#include "compiler/LRConstruction.h"
-#include "engine/Hooks.h"
-#include "engine/VORNParser.h"
+#include "engine/Text.h"
 #include "shell/BuilderUI.h"
-#include "shell/CmdLine.h"
-#include "shell/Dialogs.h"
-#include "shell/ErrorReporter.h"
-#include "shell/ProgramSettings.h"
-#include "shell/qt/BuilderFrontEnd.h"
-#include "shell/qt/Program.h"
-#include "testing/TestCommands.h"
+#include "testing/TestGrammar.h"
 #include "testing/frmTestFilesWizard.h"
 #include "testing/frmTestGrammar.h"
 #include "testing/qt/ParseActionModel.h"
 #include "tests/engine/TempFolder.h"
-#include "tests/shell/FakePerson.h"
+#include "tests/support/qt/RunningProgram.h"
 #include "tests/testing/qt/Screenshot.h"
 #include "ui/frmMDIMain.h"
 #include "ui/qt/EditorAdapter.h"
@@ -50,54 +40,22 @@ std::u16string Source(const std::string& relative) {
   return Text::FromUtf8((std::filesystem::path(VORN_SOURCE_DIR) / relative).string());
 }
 
-class TestMenuTest : public ::testing::Test {
+class TestMenuTest : public program_test::RunningProgram {
  protected:
   void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    ColorControl::Reset();
-    CmdLine::Reset();
-    Builder::ResetLogs();
-    Builder::Reset();
-    LRConstruction::Reset();
-    Grammar::Reset();
-    TestGrammar::Reset();
-    ParserBase::GrammarTables().Clear();
-    ErrorReporter::SetFolders(Text::FromUtf8(logs_.Path().string()), Text::FromUtf8(logs_.Path().string()));
-    Program::StartOptions options;
-    options.SplashWaitMs = 0;
-    main_ = Program::Start(person_, options);
-    ASSERT_NE(main_, nullptr);
-    BuilderUI::SetDialogs(&person_);
+    RunningProgram::SetUp();
+    if (HasFatalFailure()) return;
     // The calculator, built to its tables.
     person_.fileChoices.push_back(Source("tests/grammars/calculator.grm"));
     Trigger("menuFileOpen");
     for (int i = 0; i < 3; ++i) Trigger("next");
     ASSERT_EQ(BuilderUI::State().BuildState, BuildStateTablesComputed);
   }
-  void TearDown() override {
-    main_.reset();
-    BuilderUI::ResetModule();
-    ErrorReporter::Reset();
-    ProgramSettings::Reset();
-    Builder::ResetLogs();
-    Grammar::Reset();
-    TestGrammar::Reset();
-    ParserBase::GrammarTables().Clear();
-  }
 
   QAction* Act(const char* name) { return main_->Action(QString::fromLatin1(name)); }
-  void Trigger(const char* name) {
-    QAction* action = Act(name);
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
-  }
   frmTestGrammar* TestWindow() { return qobject_cast<frmTestGrammar*>(main_->ToolWindow(u"frmTestGrammar")); }
 
-  TempFolder logs_;
   TempFolder files_;
-  shell_test::FakePerson person_;
-  std::unique_ptr<frmMDIMain> main_;
 };
 
 TEST_F(TestMenuTest, TheTestCommandsRunTheTestWindow) {

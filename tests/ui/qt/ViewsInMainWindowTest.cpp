@@ -15,19 +15,9 @@
 
 #include <string>
 
-#include "../../engine/TempFolder.h"
-#include "../../shell/FakePerson.h"
-#include "compiler/Builder.h"
-#include "compiler/Grammar.h"
 #include "compiler/LRConstruction.h"
-#include "engine/Hooks.h"
-#include "engine/Report.h"
-#include "engine/VORNParser.h"
 #include "shell/BuilderUI.h"
-#include "shell/CmdLine.h"
-#include "shell/ErrorReporter.h"
-#include "shell/ProgramSettings.h"
-#include "shell/qt/Program.h"
+#include "tests/support/qt/RunningProgram.h"
 #include "ui/frmDFAStateBrowser.h"
 #include "ui/frmGrammar.h"
 #include "ui/frmLALRStateBrowser.h"
@@ -37,39 +27,8 @@
 
 namespace {
 
-class ViewsInMainWindowTest : public ::testing::Test {
+class ViewsInMainWindowTest : public program_test::RunningProgram {
  protected:
-  void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    CmdLine::Reset();
-    Builder::ResetLogs();
-    Builder::Reset();
-    LRConstruction::Reset();
-    Grammar::Reset();
-    ParserBase::GrammarTables().Clear();
-    ErrorReporter::SetFolders(Text::FromUtf8(logs.Path().string()), Text::FromUtf8(logs.Path().string()));
-    Program::StartOptions options;
-    options.SplashWaitMs = 0;
-    main = Program::Start(person, options);
-    ASSERT_NE(main, nullptr) << "the main window starts";
-    BuilderUI::SetDialogs(&person);
-  }
-  void TearDown() override {
-    main.reset();
-    BuilderUI::ResetModule();
-    ErrorReporter::Reset();
-    ProgramSettings::Reset();
-    Builder::ResetLogs();
-    Grammar::Reset();
-    ParserBase::GrammarTables().Clear();
-  }
-
-  void Trigger(const char* name) {
-    QAction* action = main->Action(QString::fromLatin1(name));
-    ASSERT_NE(action, nullptr) << name;
-    action->trigger();
-  }
   // The row of the log window whose Name column holds text.
   static int LogRow(const frmLog& log, const std::string& text) {
     for (int i = 0; i < log.lvLog->topLevelItemCount(); ++i) {
@@ -82,46 +41,42 @@ class ViewsInMainWindowTest : public ::testing::Test {
     list->setCurrentItem(item);
     emit list->itemDoubleClicked(item, 0);
   }
-
-  TempFolder logs;
-  shell_test::FakePerson person;
-  std::unique_ptr<frmMDIMain> main;
 };
 
 TEST_F(ViewsInMainWindowTest, ALogEntryLeadsTheEditorToItsLine) {
-  main->SetGrammarText(
+  main_->SetGrammarText(
       u"\"Start Symbol\" = <S>\r\n"
       u"Id = {Letter}+\r\n"
       u"Id = {Digit}+\r\n"
       u"<S> ::= Id\r\n");
   Trigger("next");
-  auto* log = qobject_cast<frmLog*>(main->ToolWindow(u"frmLog"));
+  auto* log = qobject_cast<frmLog*>(main_->ToolWindow(u"frmLog"));
   ASSERT_NE(log, nullptr) << "a warning brings the log forward";
   const int row = LogRow(*log, "Duplicate definition");
   ASSERT_GE(row, 0);
   ASSERT_EQ(log->lvLog->topLevelItem(row)->text(2), QStringLiteral("3"));
-  QPlainTextEdit* editor = main->GrammarWindow()->txtGrammar;
+  QPlainTextEdit* editor = main_->GrammarWindow()->txtGrammar;
   editor->moveCursor(QTextCursor::End);
   DoubleClick(log->lvLog, row);
   EXPECT_EQ(editor->textCursor().blockNumber(), 2) << "the caret is on line 3";
   EXPECT_EQ(editor->textCursor().positionInBlock(), 0);
-  EXPECT_EQ(main->lblStatusText->text().toStdString(), "Duplicate definition for the terminal 'Id'");
-  EXPECT_EQ(main->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), main->GrammarSubWindow())
+  EXPECT_EQ(main_->lblStatusText->text().toStdString(), "Duplicate definition for the terminal 'Id'");
+  EXPECT_EQ(main_->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), main_->GrammarSubWindow())
       << "the grammar window comes forward";
 }
 
 TEST_F(ViewsInMainWindowTest, ALALREntryOpensTheBrowserAtItsState) {
-  main->SetGrammarText(u"\"Start Symbol\" = <E>\r\n<E> ::= <E> '+' <E> | Id\r\nId = {Letter}+\r\n");
+  main_->SetGrammarText(u"\"Start Symbol\" = <E>\r\n<E> ::= <E> '+' <E> | Id\r\nId = {Letter}+\r\n");
   Trigger("next");
   Trigger("next");
-  auto* log = qobject_cast<frmLog*>(main->ToolWindow(u"frmLog"));
+  auto* log = qobject_cast<frmLog*>(main_->ToolWindow(u"frmLog"));
   ASSERT_NE(log, nullptr);
   const int row = LogRow(*log, "Shift-Reduce");
   ASSERT_GE(row, 0);
   const int state = log->lvLog->topLevelItem(row)->text(2).toInt();
   ASSERT_GT(state, 0);
   DoubleClick(log->lvLog, row);
-  auto* lalr = qobject_cast<frmLALRStateBrowser*>(main->ToolWindow(u"frmLALRStateBrowser"));
+  auto* lalr = qobject_cast<frmLALRStateBrowser*>(main_->ToolWindow(u"frmLALRStateBrowser"));
   ASSERT_NE(lalr, nullptr);
   EXPECT_EQ(lalr->CurrentState(), state);
   EXPECT_EQ(lalr->lvActions->topLevelItem(0)->text(0).toStdU16String(), LRConstruction::LRStateTable().Get(state)->Note);
@@ -133,13 +88,13 @@ TEST_F(ViewsInMainWindowTest, ALALREntryOpensTheBrowserAtItsState) {
 }
 
 TEST_F(ViewsInMainWindowTest, TheWindowMenuOpensTheBrowsersAndAResetEmptiesThem) {
-  main->SetGrammarText(u"\"Start Symbol\" = <S>\r\nId = {Letter}+\r\n<S> ::= Id <S> | Id\r\n");
+  main_->SetGrammarText(u"\"Start Symbol\" = <S>\r\nId = {Letter}+\r\n<S> ::= Id <S> | Id\r\n");
   for (int step = 0; step < 3; ++step) Trigger("next");
   ASSERT_EQ(BuilderUI::State().BuildState, BuildStateTablesComputed);
   Trigger("menuWindowDFA");
   Trigger("menuWindowLALR");
-  auto* dfa = qobject_cast<frmDFAStateBrowser*>(main->ToolWindow(u"frmDFAStateBrowser"));
-  auto* lalr = qobject_cast<frmLALRStateBrowser*>(main->ToolWindow(u"frmLALRStateBrowser"));
+  auto* dfa = qobject_cast<frmDFAStateBrowser*>(main_->ToolWindow(u"frmDFAStateBrowser"));
+  auto* lalr = qobject_cast<frmLALRStateBrowser*>(main_->ToolWindow(u"frmLALRStateBrowser"));
   ASSERT_NE(dfa, nullptr);
   ASSERT_NE(lalr, nullptr);
   EXPECT_EQ(dfa->lblCurrentState->text(), QStringLiteral("DFA State 0"));
