@@ -25,29 +25,25 @@
 #include "engine/TextStream.h"
 #include "engine/Unicode.h"
 #include "engine/VORNParser.h"
+#include "bench/ArithmeticGrammar.h"
 #include "tests/engine/GrammarFixture.h"
 
 namespace {
 
+using bench_grammar::Digit;
+using fixture::Blank;
 using fixture::Char;
-using fixture::Join;
 using fixture::Many;
 using fixture::One;
-using fixture::Span;
 
 constexpr std::size_t kTextSize = 12u << 20;  // characters
-
-fixture::Ranges Blank() { return Join({Char(' '), Char('\t'), Char('\r'), Char('\n')}); }
-fixture::Ranges Letter() { return Join({Span('a', 'z'), Span('A', 'Z'), Char('_')}); }
-fixture::Ranges Digit() { return Span('0', '9'); }
 
 void AddLexicalBasics(fixture::Grammar& g) {
   g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
   g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
   g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
   g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
-  g.Token(u"Id", {One(Letter()), Many(Join({Letter(), Digit()}))});
-  g.Token(u"Num", {One(Digit()), Many(Digit())});
+  bench_grammar::AddIdAndNum(g);
 }
 
 // --- The expression grammar.
@@ -57,15 +53,7 @@ void BuildExpression(VORNParser& e) {
   AddLexicalBasics(g);
   for (const char16_t* op : {u"+", u"-", u"*", u"/", u"(", u")"}) g.Literal(op);
   for (const char16_t* n : {u"E", u"T", u"F"}) g.Nonterminal(n);
-  g.Rule(u"E", {u"E", u"+", u"T"});
-  g.Rule(u"E", {u"E", u"-", u"T"});
-  g.Rule(u"E", {u"T"});
-  g.Rule(u"T", {u"T", u"*", u"F"});
-  g.Rule(u"T", {u"T", u"/", u"F"});
-  g.Rule(u"T", {u"F"});
-  g.Rule(u"F", {u"(", u"E", u")"});
-  g.Rule(u"F", {u"Id"});
-  g.Rule(u"F", {u"Num"});
+  bench_grammar::AddArithmetic(g);
   g.BuildInto(e);
 }
 

@@ -13,40 +13,28 @@
 #include "engine/VORNParser.h"
 #include "testing/TestFiles.h"
 #include "testing/TestGrammar.h"
+#include "bench/ArithmeticGrammar.h"
 #include "tests/engine/GrammarFixture.h"
 
 namespace {
 
-using fixture::Char;
-using fixture::Join;
+using fixture::Blank;
 using fixture::Many;
 using fixture::One;
-using fixture::Span;
 
 // Statements of assignments over expressions with precedence levels.
 void BuildStatements(VORNParser& e) {
   fixture::Grammar g;
-  const fixture::Ranges blank = Join({Char(' '), Char('\t'), Char('\r'), Char('\n')});
-  const fixture::Ranges letter = Join({Span('a', 'z'), Span('A', 'Z'), Char('_')});
-  g.Token(u"Whitespace", {One(blank), Many(blank)}, SymbolKindWhitespace);
+  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
   g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
-  g.Token(u"Id", {One(letter), Many(Join({letter, Span('0', '9')}))});
-  g.Token(u"Num", {One(Span('0', '9')), Many(Span('0', '9'))});
+  bench_grammar::AddIdAndNum(g);
   for (const char16_t* op : {u"+", u"-", u"*", u"/", u"(", u")", u"=", u";"}) g.Literal(op);
   for (const char16_t* n : {u"Program", u"Stmts", u"Stmt", u"E", u"T", u"F"}) g.Nonterminal(n);
   g.Rule(u"Program", {u"Stmts"});
   g.Rule(u"Stmts", {u"Stmts", u"Stmt"});
   g.Rule(u"Stmts", {u"Stmt"});
   g.Rule(u"Stmt", {u"Id", u"=", u"E", u";"});
-  g.Rule(u"E", {u"E", u"+", u"T"});
-  g.Rule(u"E", {u"E", u"-", u"T"});
-  g.Rule(u"E", {u"T"});
-  g.Rule(u"T", {u"T", u"*", u"F"});
-  g.Rule(u"T", {u"T", u"/", u"F"});
-  g.Rule(u"T", {u"F"});
-  g.Rule(u"F", {u"(", u"E", u")"});
-  g.Rule(u"F", {u"Id"});
-  g.Rule(u"F", {u"Num"});
+  bench_grammar::AddArithmetic(g);
   g.BuildInto(e);
 }
 

@@ -51,6 +51,9 @@ inline Ranges AllBut(std::initializer_list<char16_t> excluded) {
   return out;
 }
 
+// Blanks, tabs and line breaks: the whitespace of the small grammars.
+inline Ranges Blank() { return Join({Char(' '), Char('\t'), Char('\r'), Char('\n')}); }
+
 class Grammar {
  public:
   Grammar() {
@@ -345,9 +348,8 @@ class Grammar {
 // The calculator: E ::= E + T | T; T ::= T * F | F; F ::= ( E ) | Id | Num,
 // with whitespace, block and line comments.
 inline Grammar Calculator() {
-  const Ranges blank = Join({Char(' '), Char('\t'), Char('\r'), Char('\n')});
   Grammar g;
-  g.Token(u"Whitespace", {One(blank), Many(blank)}, SymbolKindWhitespace);
+  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
   g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
   g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
   g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace std::string_literals;
+using fixture::Blank;
 using fixture::Char;
 using fixture::Join;
 using fixture::Many;
@@ -29,8 +30,6 @@ bool IsError(ParseMessage m) {
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
-
-fixture::Ranges Blank() { return Join({Char(' '), Char('\t'), Char('\r'), Char('\n')}); }
 
 void BuildCalculator(VORNParser& e) { ASSERT_EQ(fixture::Calculator().BuildInto(e), 0); }
 

@@ -17,10 +17,7 @@
 
 namespace test_run {
 
-inline fixture::Ranges Blank() {
-  using fixture::Char;
-  return fixture::Join({Char(' '), Char('\t'), Char('\r'), Char('\n')});
-}
+using fixture::Blank;
 
 inline fixture::Grammar SumGrammar() {
   using fixture::Many;
@@ -41,13 +38,19 @@ inline fixture::Grammar SumGrammar() {
   return g;
 }
 
-inline fixture::Grammar SingleGrammar() {
+// The tokens of the grammars below: Whitespace and Id, a lower-case word.
+inline fixture::Grammar Words() {
   using fixture::Many;
   using fixture::One;
   using fixture::Span;
   fixture::Grammar g;
   g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
   g.Token(u"Id", {One(Span('a', 'z')), Many(Span('a', 'z'))});
+  return g;
+}
+
+inline fixture::Grammar SingleGrammar() {
+  fixture::Grammar g = Words();
   g.Nonterminal(u"S");
   g.Rule(u"S", {u"Id"});
   return g;
@@ -55,12 +58,7 @@ inline fixture::Grammar SingleGrammar() {
 
 // L ::= Id L | Id: a list of n items is a tree n deep.
 inline fixture::Grammar ListGrammar() {
-  using fixture::Many;
-  using fixture::One;
-  using fixture::Span;
-  fixture::Grammar g;
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
-  g.Token(u"Id", {One(Span('a', 'z')), Many(Span('a', 'z'))});
+  fixture::Grammar g = Words();
   g.Nonterminal(u"L");
   g.Rule(u"L", {u"Id", u"L"});
   g.Rule(u"L", {u"Id"});
