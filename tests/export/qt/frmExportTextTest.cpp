@@ -6,38 +6,15 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "tests/compiler/ReaderFixture.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/export/qt/ExportDialogFixture.h"
 
 namespace {
 
-class frmExportTextTest : public shell_test::ShellTest {
+class frmExportTextTest : public export_dialog_test::ExportDialogTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    Builder::Clear();
-    LRConstruction::Clear();
-    ParserBase::GrammarTables().DFATable().Clear();
-    ASSERT_TRUE(Grammar::Setup(reader_fixture::MetaTablesFile()));
-  }
-  void TearDown() override {
-    ShellTest::TearDown();
-    Builder::Reset();
-    LRConstruction::Clear();
-    ParserBase::GrammarTables().Clear();
-    ParserBase::GrammarTables().DFATable().Clear();
-  }
   static void BuildSample() {
-    ASSERT_TRUE(reader_fixture::ReaderTest::Build(
-        u"\"Name\" = 'Sample'\r\n\"Start Symbol\" = <S>\r\n{Vowel} = [aeiou]\r\nId = {Vowel}+\r\n"
-        u"<S> ::= Id <S> | \r\n"))
-        << reader_fixture::ReaderTest::LogText();
-  }
-  template <class T>
-  static T* Find(frmExportText& dialog, const char* name) {
-    T* w = dialog.findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    Build(u"\"Name\" = 'Sample'\r\n\"Start Symbol\" = <S>\r\n{Vowel} = [aeiou]\r\nId = {Vowel}+\r\n"
+          u"<S> ::= Id <S> | \r\n");
   }
 };
 

@@ -6,42 +6,23 @@
 
 #include <filesystem>
 
-#include "tests/compiler/ReaderFixture.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/export/qt/ExportDialogFixture.h"
 #include "ui/UIStylesheet.h"
 
 namespace {
 
-class frmWebpageWizardTest : public shell_test::ShellTest {
+class frmWebpageWizardTest : public export_dialog_test::ExportDialogTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ExportDialogTest::SetUp();
+    if (HasFatalFailure()) return;
     BuilderUI::FillUIStylesheet();
-    Builder::Clear();
-    LRConstruction::Clear();
-    ParserBase::GrammarTables().DFATable().Clear();
-    ASSERT_TRUE(Grammar::Setup(reader_fixture::MetaTablesFile()));
     std::filesystem::create_directories(programFolder.Path() / "Colors");
     PutBytes(programFolder.Path() / "Colors" / "z.ini", "[Zebra]\r\nBackground Color = 1, 2, 3\r\n");
     PutBytes(programFolder.Path() / "Colors" / "a.ini", "[apple]\r\nComment = Fruit\r\n");
   }
-  void TearDown() override {
-    ShellTest::TearDown();
-    Builder::Reset();
-    LRConstruction::Clear();
-    ParserBase::GrammarTables().Clear();
-    ParserBase::GrammarTables().DFATable().Clear();
-  }
   static void BuildSample() {
-    ASSERT_TRUE(reader_fixture::ReaderTest::Build(
-        u"\"Name\" = 'Web: Sample'\r\n\"Start Symbol\" = <S>\r\n<S> ::= Id <S> | \r\nId = {Letter}+\r\n"))
-        << reader_fixture::ReaderTest::LogText();
-  }
-  template <class T>
-  static T* Find(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    Build(u"\"Name\" = 'Web: Sample'\r\n\"Start Symbol\" = <S>\r\n<S> ::= Id <S> | \r\nId = {Letter}+\r\n");
   }
   static QString Title(QWidget& w) { return Find<QLabel>(w, "lblTitle")->text(); }
 };
