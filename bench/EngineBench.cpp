@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "bench/ArithmeticGrammar.h"
 #include "compiler/BuildChain.h"
 #include "compiler/Builder.h"
 #include "compiler/BuilderDFA.h"
@@ -25,13 +26,11 @@
 #include "engine/TextStream.h"
 #include "engine/Unicode.h"
 #include "engine/VORNParser.h"
-#include "bench/ArithmeticGrammar.h"
 #include "tests/engine/GrammarFixture.h"
 
 namespace {
 
 using bench_grammar::Digit;
-using fixture::Blank;
 using fixture::Char;
 using fixture::Many;
 using fixture::One;
@@ -39,10 +38,7 @@ using fixture::One;
 constexpr std::size_t kTextSize = 12u << 20;  // characters
 
 void AddLexicalBasics(fixture::Grammar& g) {
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
-  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
-  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
-  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
+  fixture::AddWhitespaceAndComments(g);
   bench_grammar::AddIdAndNum(g);
 }
 

@@ -8,24 +8,20 @@
 #include <random>
 #include <string>
 
+#include "bench/ArithmeticGrammar.h"
 #include "engine/Text.h"
 #include "engine/TextStream.h"
 #include "engine/VORNParser.h"
 #include "testing/TestFiles.h"
 #include "testing/TestGrammar.h"
-#include "bench/ArithmeticGrammar.h"
 #include "tests/engine/GrammarFixture.h"
 
 namespace {
 
-using fixture::Blank;
-using fixture::Many;
-using fixture::One;
-
 // Statements of assignments over expressions with precedence levels.
 void BuildStatements(VORNParser& e) {
   fixture::Grammar g;
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
+  fixture::AddWhitespace(g);
   g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
   bench_grammar::AddIdAndNum(g);
   for (const char16_t* op : {u"+", u"-", u"*", u"/", u"(", u")", u"=", u";"}) g.Literal(op);

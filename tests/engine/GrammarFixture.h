@@ -345,14 +345,25 @@ class Grammar {
   std::vector<RuleDef> rules_;
 };
 
+// Whitespace: one or more blanks.
+inline void AddWhitespace(Grammar& g) {
+  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
+}
+
+// Whitespace, then the block comment marks "/*" and "*/" and the line
+// comment mark "//".
+inline void AddWhitespaceAndComments(Grammar& g) {
+  AddWhitespace(g);
+  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
+  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
+  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
+}
+
 // The calculator: E ::= E + T | T; T ::= T * F | F; F ::= ( E ) | Id | Num,
 // with whitespace, block and line comments.
 inline Grammar Calculator() {
   Grammar g;
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
-  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
-  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
-  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
+  AddWhitespaceAndComments(g);
   g.Literal(u"+");
   g.Literal(u"*");
   g.Literal(u"(");

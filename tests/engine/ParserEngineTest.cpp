@@ -14,7 +14,6 @@
 namespace {
 
 using namespace std::string_literals;
-using fixture::Blank;
 using fixture::Char;
 using fixture::Join;
 using fixture::Many;
@@ -309,10 +308,7 @@ TEST_F(Calculator, ClosingAFileEndsTheTextWhereTheTokenizerHadRead) {
 
 void BuildLexer(VORNParser& e) {
   fixture::Grammar g;
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
-  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
-  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
-  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
+  fixture::AddWhitespaceAndComments(g);
   g.Literal(u"a");
   g.Literal(u"abc");
   g.Literal(u"b");

@@ -17,19 +17,19 @@
 
 namespace test_run {
 
-using fixture::Blank;
-
-inline fixture::Grammar SumGrammar() {
+// Id: a lower-case word.
+inline void AddWord(fixture::Grammar& g) {
   using fixture::Many;
   using fixture::One;
   using fixture::Span;
-  fixture::Grammar g;
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
-  g.Literal(u"Comment Start", SymbolKindCommentStart, u"/*");
-  g.Literal(u"Comment End", SymbolKindCommentEnd, u"*/");
-  g.Literal(u"Comment Line", SymbolKindCommentLine, u"//");
-  g.Literal(u"+");
   g.Token(u"Id", {One(Span('a', 'z')), Many(Span('a', 'z'))});
+}
+
+inline fixture::Grammar SumGrammar() {
+  fixture::Grammar g;
+  fixture::AddWhitespaceAndComments(g);
+  g.Literal(u"+");
+  AddWord(g);
   g.Nonterminal(u"E");
   g.Nonterminal(u"T");
   g.Rule(u"E", {u"E", u"+", u"T"});
@@ -38,14 +38,11 @@ inline fixture::Grammar SumGrammar() {
   return g;
 }
 
-// The tokens of the grammars below: Whitespace and Id, a lower-case word.
+// The tokens of the grammars below: Whitespace and Id.
 inline fixture::Grammar Words() {
-  using fixture::Many;
-  using fixture::One;
-  using fixture::Span;
   fixture::Grammar g;
-  g.Token(u"Whitespace", {One(Blank()), Many(Blank())}, SymbolKindWhitespace);
-  g.Token(u"Id", {One(Span('a', 'z')), Many(Span('a', 'z'))});
+  fixture::AddWhitespace(g);
+  AddWord(g);
   return g;
 }
 
