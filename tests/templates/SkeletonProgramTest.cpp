@@ -11,11 +11,8 @@
 #include "engine/Text.h"
 #include "engine/VORNParser.h"
 #include "shell/BuilderUI.h"
-#include "shell/Dialogs.h"
-#include "shell/ProgramSettings.h"
 #include "templates/SkeletonProgram.h"
-#include "tests/engine/TempFolder.h"
-#include "tests/shell/FakePerson.h"
+#include "tests/templates/SkeletonFixture.h"
 
 namespace {
 
@@ -79,24 +76,7 @@ TEST(SkeletonProgram, SaveDialogValuesAreMadeSafe) {
   }
 }
 
-class SkeletonProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    FileDialog::Init();
-    person_.Install();
-  }
-  void TearDown() override {
-    BuilderUI::ResetModule();
-    ParserBase::GrammarTables().Clear();
-  }
-  void Put(const std::string& name, const std::string& text) { PutBytes(folder_.File(name), text); }
-  std::u16string Folder() const { return Text::FromUtf8(folder_.Path().string()); }
-
-  TempFolder folder_;
-  shell_test::FakePerson person_;
-};
+using SkeletonProgramTest = skeleton_test::SkeletonTest;
 
 TEST_F(SkeletonProgramTest, TemplatesOfAFolderInNameOrderWithTheirHeaders) {
   Put("b.pgt", "##Template-Name Beta\r\n##Language C\r\n##Engine-Name E\r\n##Author Au\r\n##File-Extension c\r\n"

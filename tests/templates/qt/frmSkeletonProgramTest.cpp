@@ -16,11 +16,9 @@
 #include "engine/Text.h"
 #include "engine/VORNParser.h"
 #include "shell/BuilderUI.h"
-#include "shell/Dialogs.h"
-#include "shell/ProgramSettings.h"
 #include "templates/frmSkeletonProgram.h"
 #include "tests/engine/TempFolder.h"
-#include "tests/shell/FakePerson.h"
+#include "tests/templates/SkeletonFixture.h"
 
 namespace {
 
@@ -32,30 +30,20 @@ std::string Header(const std::string& name, const std::string& language, const s
          "##END-Notes\r\n##PARAMETERS\r\n%Name% from " + name + "\r\n##END-PARAMETERS\r\n";
 }
 
-class frmSkeletonProgramTest : public ::testing::Test {
+class frmSkeletonProgramTest : public skeleton_test::SkeletonTest {
  protected:
   void SetUp() override {
-    BuilderUI::ResetModule();
-    ProgramSettings::Reset();
-    FileDialog::Init();
-    person_.Install();
+    SkeletonTest::SetUp();
     VORNParser& tables = ParserBase::GrammarTables();
     tables.Clear();
     tables.SetParameter(u"Name", u"Sample");
     tables.RuleTable().Add(std::make_shared<Rule>());
-    PutBytes(folder_.File("a.pgt"), Header("Alpha", "C", "Alpha writes\r\nshort lines.\r\n\r\nSecond paragraph.\r\n"));
-    PutBytes(folder_.File("b.pgt"), Header("Alpha", "Pascal", "The second Alpha.\r\n"));
-    PutBytes(folder_.File("c.pgt"), Header("Gamma <G>", "Text", "One line.\r\n"));
+    Put("a.pgt", Header("Alpha", "C", "Alpha writes\r\nshort lines.\r\n\r\nSecond paragraph.\r\n"));
+    Put("b.pgt", Header("Alpha", "Pascal", "The second Alpha.\r\n"));
+    Put("c.pgt", Header("Gamma <G>", "Text", "One line.\r\n"));
   }
-  void TearDown() override {
-    ParserBase::GrammarTables().Clear();
-    BuilderUI::ResetModule();
-  }
-  std::u16string Folder() const { return Text::FromUtf8(folder_.Path().string()); }
 
-  TempFolder folder_;
   TempFolder other_;
-  shell_test::FakePerson person_;
 };
 
 TEST_F(frmSkeletonProgramTest, ListsTheTemplatesAndShowsTheFirst) {
