@@ -24,6 +24,8 @@ frmRules::frmRules(QWidget* parent) : QWidget(parent) {
   lvRules->header()->setSectionsClickable(true);
   connect(lvRules->header(), &QHeaderView::sectionClicked, this, &frmRules::HeaderClicked);
   RefreshControls();
+  // Wide enough that the definitions start inside the list.
+  resize(760, 400);
 }
 
 void frmRules::DisplayData() { LoadRules(lvRules); }

@@ -1,6 +1,6 @@
 // What a user meets at the edges of the running program: a message of
-// several lines in the one-line status bar, and the log window that comes
-// forward after a failed build.
+// several lines in the one-line status bar, and the main column of the log
+// and the rule table in view when they open.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "tests/support/qt/RunningProgram.h"
 #include "ui/frmLog.h"
 #include "ui/frmMDIMain.h"
+#include "ui/frmRules.h"
 
 namespace {
 
@@ -50,18 +51,34 @@ TEST_F(ProgramMessagesTest, TheStatusBarShowsAMessageOfSeveralLinesOnOne) {
       << "the message itself keeps its lines";
 }
 
-TEST_F(ProgramMessagesTest, TheLogAfterAFailedBuildShowsTheNamesOfItsEntries) {
+TEST_F(ProgramMessagesTest, TheLogAndTheRuleTableOpenWithTheirMainColumnInView) {
   main_->resize(1024, 768);
-  main_->SetGrammarText(u"\"Start Symbol\" = <S>\r\n<S> ::= <Missing> 'a'\r\n");
-  Trigger("next");
-  ASSERT_EQ(BuilderUI::State().BuildState, BuildStateGrammarError);
-  auto* log = qobject_cast<frmLog*>(main_->ToolWindow(u"frmLog"));
-  ASSERT_NE(log, nullptr);
-  QTreeWidget* list = log->lvLog;
-  ASSERT_EQ(list->headerItem()->text(3).toStdString(), "Name");
-  const int start = list->header()->sectionViewportPosition(3);
-  EXPECT_GE(start, 0);
-  EXPECT_LT(start + 100, list->viewport()->width()) << "the first 100 pixels of the name column are in view";
+  main_->SetGrammarText(u"\"Start Symbol\" = <S>\r\n<S> ::= 'a' <S> | 'b'\r\n");
+  for (int step = 0; step < 3; ++step) Trigger("next");
+  ASSERT_EQ(BuilderUI::State().BuildState, BuildStateTablesComputed);
+  struct Case {
+    const char* command;
+    const char16_t* window;
+    QTreeWidget* (*list)(QWidget*);
+    int column;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"menuWindowLog", u"frmLog", [](QWidget* w) { return qobject_cast<frmLog*>(w)->lvLog; }, 3, "Name"},
+      {"menuWindowRules", u"frmRules", [](QWidget* w) { return qobject_cast<frmRules*>(w)->lvRules; }, 3, "Definition"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Trigger(c.command);
+    QWidget* window = main_->ToolWindow(c.window);
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* list = c.list(window);
+    ASSERT_EQ(list->headerItem()->text(c.column).toStdString(), c.title);
+    // The first 100 pixels of the column are in view.
+    const int start = list->header()->sectionViewportPosition(c.column);
+    EXPECT_GE(start, 0);
+    EXPECT_LT(start + 100, list->viewport()->width());
+  }
 }
 
 }  // namespace
