@@ -22,9 +22,6 @@ namespace {
 // preview beside its controls.
 constexpr int kWidth = 720;
 constexpr int kHeight = 500;
-constexpr int kSideWidth = 150;
-constexpr int kFooterHeight = 48;
-constexpr int kMargin = 14;
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool ticked, int x, int y) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
@@ -84,17 +81,8 @@ QFrame* Box(QWidget* parent, const char* name, QRect where) {
 frmWebpageWizard::frmWebpageWizard(QWidget* parent)
     : WizardDialog("frmWebpageWizard", QStringLiteral("Webpage Wizard"), WebpageWizard::kStepCount,
                    &WebpageWizard::StepTitle, &WebpageWizard::StepDescription, parent) {
-  setFixedSize(kWidth, kHeight);
+  PlaceParts(kWidth, kHeight, 58);
   picSideGraphic->setScaledContents(true);
-  picSideGraphic->setGeometry(0, 0, kSideWidth, kHeight - kFooterHeight);
-  const int left = kSideWidth + kMargin;
-  const int width = kWidth - left - kMargin;
-  lblTitle->setGeometry(left, kMargin, width, 26);
-  lblDescription->setGeometry(left, kMargin + 32, width, 58);
-  picFooter->setGeometry(0, kHeight - kFooterHeight, kWidth, kFooterHeight);
-  cmdLast->move(kWidth - 3 * 92 - 8, 12);
-  cmdNext->move(kWidth - 2 * 92 - 8, 12);
-  cmdCancel->move(kWidth - 92 - 8, 12);
 
   AddStepFrame("fraStepIntroduction", false);
   QFrame* colors = AddStepFrame("fraStepColors", false);

@@ -47,7 +47,6 @@ WizardDialog::WizardDialog(const QString& name, const QString& caption, std::int
   setObjectName(name);
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(kWidth, kHeight);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
@@ -55,18 +54,14 @@ WizardDialog::WizardDialog(const QString& name, const QString& caption, std::int
 
   picSideGraphic = new QLabel(this);
   picSideGraphic->setObjectName("picSideGraphic");
-  picSideGraphic->setGeometry(0, 0, kSideWidth, kHeight - kFooterHeight);
   picSideGraphic->setPixmap(SidePicture(kSideWidth, kHeight - kFooterHeight));
 
-  const int left = kSideWidth + kMargin;
-  const int width = kWidth - left - kMargin;
   lblTitle = new QLabel(this);
   lblTitle->setObjectName("lblTitle");
   lblTitle->setTextFormat(Qt::PlainText);
   QFont titleFont(QStringLiteral("Arial"), 12, QFont::Bold);
   titleFont.setStyleHint(QFont::SansSerif);
   lblTitle->setFont(titleFont);
-  lblTitle->setGeometry(left, kMargin, width, 26);
 
   lblDescription = new QLabel(this);
   lblDescription->setObjectName("lblDescription");
@@ -77,23 +72,35 @@ WizardDialog::WizardDialog(const QString& name, const QString& caption, std::int
   textFont.setStyleHint(QFont::SansSerif);
   textFont.setPointSizeF(8.25);
   lblDescription->setFont(textFont);
-  lblDescription->setGeometry(left, kMargin + 32, width, 104);
 
   auto* footer = new BuilderUI::DividerBox(this);
   picFooter = footer;
   picFooter->setObjectName("picFooter");
-  picFooter->setGeometry(0, kHeight - kFooterHeight, kWidth, kFooterHeight);
-  const auto button = [&](const char* objectName, const QString& text, int x) {
+  const auto button = [&](const char* objectName, const QString& text) {
     auto* b = new QPushButton(text, picFooter);
     b->setObjectName(objectName);
-    b->setGeometry(x, 12, 84, 26);
+    b->resize(84, 26);
     b->setAutoDefault(false);
     return b;
   };
-  cmdLast = button("cmdLast", tr("< Back"), kWidth - 3 * 92 - 8);
-  cmdNext = button("cmdNext", tr("Next >"), kWidth - 2 * 92 - 8);
-  cmdCancel = button("cmdCancel", tr("Cancel"), kWidth - 92 - 8);
+  cmdLast = button("cmdLast", tr("< Back"));
+  cmdNext = button("cmdNext", tr("Next >"));
+  cmdCancel = button("cmdCancel", tr("Cancel"));
   connect(cmdLast, &QPushButton::clicked, this, &WizardDialog::Last);
+  PlaceParts(kWidth, kHeight, 104);
+}
+
+void WizardDialog::PlaceParts(int width, int height, int descriptionHeight) {
+  setFixedSize(width, height);
+  picSideGraphic->setGeometry(0, 0, kSideWidth, height - kFooterHeight);
+  const int left = kSideWidth + kMargin;
+  const int textWidth = width - left - kMargin;
+  lblTitle->setGeometry(left, kMargin, textWidth, 26);
+  lblDescription->setGeometry(left, kMargin + 32, textWidth, descriptionHeight);
+  picFooter->setGeometry(0, height - kFooterHeight, width, kFooterHeight);
+  cmdLast->move(width - 3 * 92 - 8, 12);
+  cmdNext->move(width - 2 * 92 - 8, 12);
+  cmdCancel->move(width - 92 - 8, 12);
 }
 
 QFrame* WizardDialog::AddStepFrame(const QString& name, bool border) {

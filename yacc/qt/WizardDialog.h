@@ -30,6 +30,9 @@ class WizardDialog : public QDialog {
   std::int32_t Step() const { return step_; }
 
  protected:
+  // Sizes the wizard and places the side picture, the title, the
+  // description (descriptionHeight high) and the footer's buttons to fit.
+  void PlaceParts(int width, int height, int descriptionHeight);
   // A frame for the next step; its controls are placed by the subclass.
   QFrame* AddStepFrame(const QString& name, bool border);
   // Shows the current step: its frame under the description, its texts.
