@@ -39,11 +39,7 @@ QRadioButton* Option(QWidget* parent, QButtonGroup* group, const char* name, con
   return b;
 }
 
-QFont ArialFont(bool bold) {
-  QFont font = BuilderUI::ControlFont(QStringLiteral("Arial"), 8, bold);
-  font.setPointSizeF(8.25);
-  return font;
-}
+QFont ArialFont(bool bold) { return BuilderUI::SmallFont(QStringLiteral("Arial"), bold); }
 
 void Paint(QWidget* w, std::int32_t back) {
   QPalette palette = w->palette();

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "shell/BuilderUI.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ constexpr int kWidth = 405;
 constexpr int kHeight = 244;
 constexpr int kBandHeight = 64;
 
-QFont DialogFont(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setBold(bold);
-  return font;
-}
+QFont DialogFont(bool bold) { return BuilderUI::SmallFont(QStringLiteral("Arial"), bold); }
 
 // The window's own error sign: a red disc with a white cross.
 QPixmap ErrorIcon(int size) {

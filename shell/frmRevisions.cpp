@@ -38,10 +38,7 @@ frmRevisions::frmRevisions(QWidget* parent) : QWidget(parent) {
   txtDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   txtDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtDetails->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  txtDetails->setFont(BuilderUI::ControlFont(QStringLiteral("Arial"), 8, false));
-  QFont details = txtDetails->font();
-  details.setPointSizeF(8.25);
-  txtDetails->setFont(details);
+  txtDetails->setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
   QPalette face = txtDetails->palette();
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   txtDetails->setPalette(face);

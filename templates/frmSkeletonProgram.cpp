@@ -105,10 +105,7 @@ frmSkeletonProgram::frmSkeletonProgram(QWidget* parent, const std::u16string& te
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
 
   Picture1 = new SkeletonPicture(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));

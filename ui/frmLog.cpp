@@ -17,17 +17,13 @@
 #include "ui/qt/ViewIcons.h"
 #include "ui/qt/ViewRowList.h"
 #include "ui/qt/ViewsShell.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace {
 
 constexpr char16_t kModule[] = u"Log Form";
 
-QFont SmallArial() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(8.25);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
-}
+QFont SmallArial() { return BuilderUI::SmallFont(QStringLiteral("Arial")); }
 
 }  // namespace
 

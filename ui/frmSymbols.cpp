@@ -13,6 +13,7 @@
 #include "ui/qt/TableWindow.h"
 #include "ui/qt/ViewRowList.h"
 #include "ui/qt/ViewsShell.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ frmSymbols::frmSymbols(QWidget* parent) : QWidget(parent) {
   lblUsage = new QLabel(lfUsage);
   lblUsage->setObjectName(QStringLiteral("lblUsage"));
   lblUsage->setTextFormat(Qt::PlainText);
-  QFont usageFont(QStringLiteral("Courier New"));
-  usageFont.setPointSizeF(8.25);
-  usageFont.setStyleHint(QFont::TypeWriter);
-  lblUsage->setFont(usageFont);
+  lblUsage->setFont(BuilderUI::SmallFont(QStringLiteral("Courier New")));
   lblUsage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lvRules = TableWindow::NewList(lfUsage, "lvRules", {{"Index", 2646}, {"Name", 3528}, {"::=", 882}, {"Definition", 10583}});
   TableWindow::CentreColumn(lvRules, kDefinedAs);

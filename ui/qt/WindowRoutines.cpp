@@ -104,6 +104,12 @@ QFont ControlFont(const QString& name, int size, bool bold) {
   return font;
 }
 
+QFont SmallFont(const QString& name, bool bold) {
+  QFont font = ControlFont(name, 0, bold);
+  font.setPointSizeF(8.25);
+  return font;
+}
+
 void SetControlFont(QWidget* control, const QString& name, int size, bool bold) {
   if (control != nullptr) control->setFont(ControlFont(name, size, bold));
 }

@@ -53,6 +53,8 @@ void SetCheckBox(QAbstractButton* checkBox, bool checked);
 // a sans-serif one.
 QFont ControlFont(const QString& name, int size, bool bold);
 void SetControlFont(QWidget* control, const QString& name, int size, bool bold);
+// The 8.25-point font of the windows' smaller texts, in that family.
+QFont SmallFont(const QString& name, bool bold = false);
 
 // Refreshes the recent-files menu, then gives the grammar editor the
 // "Editor" font settings (BuilderUI::State().EditorFont...) with the grammar

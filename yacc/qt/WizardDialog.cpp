@@ -68,10 +68,7 @@ WizardDialog::WizardDialog(const QString& name, const QString& caption, std::int
   lblDescription->setTextFormat(Qt::PlainText);
   lblDescription->setWordWrap(true);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont textFont(QStringLiteral("Arial"), 8);
-  textFont.setStyleHint(QFont::SansSerif);
-  textFont.setPointSizeF(8.25);
-  lblDescription->setFont(textFont);
+  lblDescription->setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
 
   auto* footer = new BuilderUI::DividerBox(this);
   picFooter = footer;
@@ -112,12 +109,7 @@ QFrame* WizardDialog::AddStepFrame(const QString& name, bool border) {
   return frame;
 }
 
-QFont WizardDialog::FixedFont() {
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPointSizeF(8.25);
-  return fixed;
-}
+QFont WizardDialog::FixedFont() { return BuilderUI::SmallFont(QStringLiteral("Courier New")); }
 
 void WizardDialog::Last() {
   if (step_ <= 0) return;

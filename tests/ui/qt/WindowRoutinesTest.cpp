@@ -168,6 +168,27 @@ TEST(WindowRoutines, ControlFontsAreNeverItalicAndFallBackByKind) {
   EXPECT_EQ(BuilderUI::ControlFont("Arial", 9, false).styleHint(), QFont::SansSerif);
 }
 
+TEST(WindowRoutines, SmallFontsAreEightAndAQuarterPointsOfTheirFamily) {
+  const struct {
+    const char* family;
+    bool bold;
+    QFont::StyleHint hint;
+  } cases[] = {
+      {"Arial", false, QFont::SansSerif},
+      {"Arial", true, QFont::SansSerif},
+      {"Courier New", false, QFont::TypeWriter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    const QFont f = BuilderUI::SmallFont(QString::fromLatin1(c.family), c.bold);
+    EXPECT_EQ(f.family(), c.family);
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25);
+    EXPECT_EQ(f.bold(), c.bold);
+    EXPECT_FALSE(f.italic());
+    EXPECT_EQ(f.styleHint(), c.hint);
+  }
+}
+
 TEST(WindowRoutines, TheEditorTakesTheEditorFontSettings) {
   BuilderUI::UIState& state = BuilderUI::State();
   const BuilderUI::UIState saved = state;
