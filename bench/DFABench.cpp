@@ -11,32 +11,15 @@
 #include "compiler/Grammar.h"
 #include "engine/Unicode.h"
 #include "engine/VORNParser.h"
+#include "tests/compiler/DFATestSupport.h"
 
 namespace {
 
-std::shared_ptr<RegExpItem> Item(std::u16string text, SetItemType type, std::u16string kleene = u"") {
-  return Grammar::NewRegExpItem(Grammar::NewSetItem(type, std::move(text)), std::move(kleene));
-}
-std::shared_ptr<RegExpItem> Lit(std::u16string text, std::u16string kleene = u"") {
-  return Item(std::move(text), SetItemTypeLiteralText, std::move(kleene));
-}
-std::shared_ptr<RegExpItem> Named(std::u16string name, std::u16string kleene = u"") {
-  return Item(std::move(name), SetItemTypeSetName, std::move(kleene));
-}
-std::shared_ptr<RegExpSeq> Seq(std::initializer_list<std::shared_ptr<RegExpItem>> items) {
-  auto seq = std::make_shared<RegExpSeq>();
-  for (const auto& i : items) seq->Add(i);
-  seq->SetPriority(kAutoPriority);
-  return seq;
-}
-std::shared_ptr<RegExp> Alt(std::initializer_list<std::shared_ptr<RegExpSeq>> seqs) {
-  auto exp = std::make_shared<RegExp>();
-  for (const auto& s : seqs) exp->Add(s);
-  return exp;
-}
-std::shared_ptr<RegExpItem> Group(std::shared_ptr<RegExp> exp, std::u16string kleene) {
-  return Grammar::NewRegExpItem(std::move(exp), std::move(kleene));
-}
+using DFATest::Alt;
+using DFATest::Group;
+using DFATest::Lit;
+using DFATest::Named;
+using DFATest::Seq;
 
 const NumberSet& SetOf(const char16_t* name) { return *Builder::SetCharacters(name); }
 
