@@ -171,18 +171,32 @@ void BuildLanguage(VORNParser& e) {
   g.BuildInto(e);  // one shift-reduce conflict: the dangling else, shifted
 }
 
-class LanguageText {
+// What the program-text generators share: the random numbers, the names
+// they draw, and the text, made one function at a time up to kTextSize.
+class ProgramText {
  public:
+  explicit ProgramText(std::mt19937::result_type seed) : rng_(seed) {}
+  virtual ~ProgramText() = default;
   std::u16string Make() {
     while (out_.size() < kTextSize) Function();
     return std::move(out_);
   }
 
- private:
+ protected:
+  virtual void Function() = 0;
   std::u16string Name() {
     static const char16_t* names[] = {u"i", u"count", u"total_sum", u"p", u"node", u"buffer2", u"x", u"result"};
     return names[rng_() % 8];
   }
+  std::mt19937 rng_;
+  std::u16string out_;
+};
+
+class LanguageText : public ProgramText {
+ public:
+  LanguageText() : ProgramText(11) {}
+
+ private:
   void Expr(int depth) {
     const int k = static_cast<int>(rng_() % (depth > 2 ? 3 : 9));
     switch (k) {
@@ -217,14 +231,12 @@ class LanguageText {
     const int n = 1 + static_cast<int>(rng_() % 4);
     for (int i = 0; i < n; ++i) Stmt(depth, indent);
   }
-  void Function() {
+  void Function() override {
     out_ += u"struct " + Name() + u" { int a; char b; float c; };\n";
     out_ += u"int " + Name() + u"(int a, struct node b, char c) {\n";
     Stmts(0, u"  ");
     out_ += u"}\n\n";
   }
-  std::mt19937 rng_{11};
-  std::u16string out_;
 };
 
 struct Workload {
@@ -284,18 +296,11 @@ std::u16string CalculatorText() {
 }
 
 // Declarations and functions for csubset.grm.
-class CSubsetText {
+class CSubsetText : public ProgramText {
  public:
-  std::u16string Make() {
-    while (out_.size() < kTextSize) Function();
-    return std::move(out_);
-  }
+  CSubsetText() : ProgramText(13) {}
 
  private:
-  std::u16string Name() {
-    static const char16_t* names[] = {u"i", u"count", u"total_sum", u"p", u"node", u"buffer2", u"x", u"result"};
-    return names[rng_() % 8];
-  }
   void Expr(int depth) {
     switch (rng_() % (depth > 2 ? 4 : 10)) {
       case 0: out_ += Name(); break;
@@ -339,14 +344,12 @@ class CSubsetText {
     const int n = 1 + static_cast<int>(rng_() % 4);
     for (int i = 0; i < n; ++i) Stmt(depth, indent, true);
   }
-  void Function() {
+  void Function() override {
     out_ += u"const char *names" + Text::FromInt(rng_() % 100) + u"[4];\nunsigned int mask = 0xFF, table[16];\n";
     out_ += u"int " + Name() + u"(int a, char *b, int c[]) {\n";
     Stmts(0, u"  ");
     out_ += u"}\n\n";
   }
-  std::mt19937 rng_{13};
-  std::u16string out_;
 };
 
 Workload& SampleCalculator() {
