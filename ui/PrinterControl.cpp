@@ -5,6 +5,7 @@
 
 #include "engine/Text.h"
 #include "engine/Utility.h"
+#include "ui/BlockEdit.h"
 
 namespace PrinterControl {
 namespace {
@@ -28,20 +29,6 @@ bool IsBlankOnly(std::u16string_view text) {
 std::u16string_view TrimEnd(std::u16string_view text) {
   const auto last = text.find_last_not_of(u' ');
   return last == std::u16string_view::npos ? std::u16string_view() : text.substr(0, last + 1);
-}
-
-// The editor shows a tab as six blanks, so the listing does too.
-std::u16string ExpandTabs(std::u16string_view text) {
-  std::u16string result;
-  result.reserve(text.size());
-  for (char16_t c : text) {
-    if (c == u'\t') {
-      result.append(6, u' ');
-    } else {
-      result.push_back(c);
-    }
-  }
-  return result;
 }
 
 bool PageIsFull(std::u16string_view text) {
@@ -130,7 +117,8 @@ bool PrintText(std::u16string_view text, std::u16string_view fontName, int fontS
   ModuleState& s = State();
   if (s.Surface == nullptr) return false;
   s.Surface->SetFont(fontName, fontSize, bold);  // a font the printer lacks is passed over
-  const std::u16string expanded = ExpandTabs(text);
+  // The editor shows a tab as six blanks, so the listing does too.
+  const std::u16string expanded = BuilderUI::ExpandTabs(text);
   for (std::u16string_view line : SplitAt(expanded, u"\r\n")) {
     std::u16string prefix;
     if (s.LineNumberMode == 1) prefix = Utility::PadRight(Utility::ValueText(s.LineCounter), 6);
