@@ -7,11 +7,11 @@
 #include <QPrinter>
 
 #include <exception>
-#include <memory>
 
 #include "shell/BuilderUI.h"
 #include "shell/qt/QtText.h"
 #include "ui/PrinterControl.h"
+#include "ui/qt/WindowRoutines.h"
 
 namespace GrammarPrinter {
 namespace {
@@ -23,11 +23,11 @@ using QtText::ToQString;
 // the document unit and turned into device pixels only to paint.
 class PainterSurface : public PrinterControl::PrintSurface {
  public:
-  PainterSurface(QPrinter& printer, QPainter& painter) : printer_(printer), painter_(painter) {
+  PainterSurface(QPrinter& printer, QPainter& painter)
+      : printer_(printer), painter_(painter), metrics_(painter.font(), &printer) {
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     widthPixels_ = area.width();
     heightPixels_ = area.height();
-    font_ = painter.font();
   }
 
   bool Failed() const { return failed_; }
@@ -35,19 +35,18 @@ class PainterSurface : public PrinterControl::PrintSurface {
   void SetUnitCentimetres(bool cm) override {
     pixelsPerUnit_ = printer_.resolution() / (cm ? 2.54 : 1.0);
   }
+  // A font the machine lacks falls back to one of its kind (fixed-pitch for
+  // Courier and the like), as on the screen.
   bool SetFont(std::u16string_view name, int size, bool bold) override {
-    QFont font(ToQString(name), size > 0 ? size : 10, bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    font_ = font;
-    painter_.setFont(font_);
+    const QFont font = BuilderUI::ControlFont(ToQString(name), size > 0 ? size : 10, bold);
+    painter_.setFont(font);
+    metrics_ = QFontMetricsF(font, &printer_);
     return true;
   }
   double TextWidth(std::u16string_view text) override {
-    return QFontMetricsF(font_, &printer_).horizontalAdvance(ToQString(text)) / pixelsPerUnit_;
+    return metrics_.horizontalAdvance(ToQString(text)) / pixelsPerUnit_;
   }
-  double TextHeight(std::u16string_view) override { return QFontMetricsF(font_, &printer_).height() / pixelsPerUnit_; }
+  double TextHeight(std::u16string_view) override { return metrics_.height() / pixelsPerUnit_; }
   double PageWidth() override { return widthPixels_ / pixelsPerUnit_; }
   double PageHeight() override { return heightPixels_ / pixelsPerUnit_; }
   double CurrentY() override { return y_; }
@@ -55,14 +54,13 @@ class PainterSurface : public PrinterControl::PrintSurface {
   void SetCurrentY(double y) override { y_ = y; }
   bool Print(std::u16string_view text, bool endLine) override {
     if (!painter_.isActive()) return Fail();
-    const QFontMetricsF metrics(font_, &printer_);
     const QString line = ToQString(text);
-    painter_.drawText(QPointF(x_ * pixelsPerUnit_, y_ * pixelsPerUnit_ + metrics.ascent()), line);
+    painter_.drawText(QPointF(x_ * pixelsPerUnit_, y_ * pixelsPerUnit_ + metrics_.ascent()), line);
     if (endLine) {
-      y_ += metrics.height() / pixelsPerUnit_;
+      y_ += metrics_.height() / pixelsPerUnit_;
       x_ = 0;
     } else {
-      x_ += metrics.horizontalAdvance(line) / pixelsPerUnit_;
+      x_ += metrics_.horizontalAdvance(line) / pixelsPerUnit_;
     }
     return true;
   }
@@ -76,7 +74,7 @@ class PainterSurface : public PrinterControl::PrintSurface {
 
   QPrinter& printer_;
   QPainter& painter_;
-  QFont font_;
+  QFontMetricsF metrics_;  // of the painter's current font on the printer
   double pixelsPerUnit_ = 1;
   double widthPixels_ = 0;
   double heightPixels_ = 0;
@@ -88,8 +86,8 @@ class PainterSurface : public PrinterControl::PrintSurface {
 }  // namespace
 
 QPrinter& Printer() {
-  static std::unique_ptr<QPrinter> printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer;
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
 }
 
 bool ShowPrinterDialog(QWidget* owner) {
