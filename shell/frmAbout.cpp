@@ -1,7 +1,6 @@
 #include "shell/frmAbout.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,18 +13,6 @@
 #include "shell/qt/InfoPictures.h"
 #include "shell/qt/QtText.h"
 #include "ui/qt/WindowRoutines.h"
-
-namespace {
-
-QFont ArialFont(double points, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
-}  // namespace
 
 frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("frmAbout"));
@@ -50,13 +37,13 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow) {
   lblApplicationName = new QLabel(this);
   lblApplicationName->setObjectName(QStringLiteral("lblApplicationName"));
   lblApplicationName->setTextFormat(Qt::PlainText);
-  lblApplicationName->setFont(ArialFont(12, true));
+  lblApplicationName->setFont(BuilderUI::ControlFont(QStringLiteral("Arial"), 12, true));
   lblApplicationName->setGeometry(126, 12, width - 140, 24);
 
   lblApplicationInfo = new QLabel(this);
   lblApplicationInfo->setObjectName(QStringLiteral("lblApplicationInfo"));
   lblApplicationInfo->setTextFormat(Qt::PlainText);
-  lblApplicationInfo->setFont(ArialFont(8.25, false));
+  lblApplicationInfo->setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
   lblApplicationInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblApplicationInfo->setWordWrap(true);
   lblApplicationInfo->setGeometry(126, 40, width - 140, 64);
@@ -73,7 +60,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow) {
   txtAbout->setObjectName(QStringLiteral("txtAbout"));
   txtAbout->setReadOnly(true);
   txtAbout->setFrameShape(QFrame::NoFrame);
-  txtAbout->setFont(ArialFont(8.25, false));
+  txtAbout->setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
   txtAbout->setGeometry(122, 118, width - 132, height - footer - 124);
 
   picFooter = new BuilderUI::DividerBox(this);
@@ -81,7 +68,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QDialog(mainWindow) {
   picFooter->setGeometry(0, height - footer, width, footer);
   cmdClose = new QPushButton(QStringLiteral("Close"), picFooter);
   cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  cmdClose->setFont(ArialFont(8.25, false));
+  cmdClose->setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
   cmdClose->setGeometry(width - 100, 10, 88, 26);
   cmdClose->setDefault(true);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
