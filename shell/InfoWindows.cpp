@@ -1,32 +1,22 @@
 #include "shell/InfoWindows.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
-#include "engine/Text.h"
 #include "engine/TextStream.h"
+#include "testing/TestFiles.h"
+#include "testing/TestGrammarPaths.h"
 
 namespace TipFiles {
 
 std::vector<std::u16string> LoadTips(std::u16string_view folder, std::u16string& error) {
   error.clear();
   std::vector<std::u16string> tips;
-  std::error_code ec;
-  const std::filesystem::path root(Text::ToUtf8(folder));
-  if (!std::filesystem::is_directory(root, ec)) return tips;
+  // A missing folder lists nothing, which is no failure.
+  std::vector<std::u16string> files;
+  TestGrammar::ListTestFiles(folder, u"*.txt", files);
 
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::filesystem::path& path = it->path();
-    if (path.extension() == ".txt" && it->is_regular_file(ec)) files.push_back(path);
-  }
-  std::sort(files.begin(), files.end());
-
-  for (const auto& file : files) {
+  for (const std::u16string& file : files) {
     std::u16string text;
-    if (!ReadTextFileLines(Text::FromUtf8(file.string()), text)) {
-      if (error.empty()) error = u"The tip file " + Text::FromUtf8(file.filename().string()) + u" could not be read.";
+    if (!ReadTextFileLines(TestGrammar::PathCombine(std::u16string(folder), file), text)) {
+      if (error.empty()) error = u"The tip file " + file + u" could not be read.";
       continue;
     }
     std::u16string tip = TrimTip(text);
