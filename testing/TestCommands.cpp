@@ -180,10 +180,10 @@ bool TestSaveFile() {
   const std::u16string path = FileDialog::ShowSave(request);
   if (path.empty()) return false;
   const std::u16string text = window->TestText();
-  bool wide = false;
-  for (char16_t c : text) wide = wide || c > 0xFF;
+  // An 8-bit stream goes over to UTF-16LE behind a byte-order mark by itself
+  // when the text holds a character above U+00FF.
   TextStream stream;
-  if (!stream.OpenFile(path, TextStreamModeWrite, wide ? TextStreamCharTypeUtf16LE : TextStreamCharTypeAnsi8, wide)) {
+  if (!stream.OpenFile(path, TextStreamModeWrite, TextStreamCharTypeAnsi8, false)) {
     BuilderUI::SetStatusMessage(u"The file was NOT created.");
     return false;
   }
