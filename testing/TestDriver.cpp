@@ -33,7 +33,7 @@ void TestParseStart(TestWindowView& window, bool& running) {
 void TestParseStep(TestWindowView& window, bool& running) {
   std::u16string message = u"Parsing ...";
   const TestParseItemList records = TestGrammar::ParseStep();
-  bool havePosition = false, complete = records.Count() == 0, accepted = false;
+  bool havePosition = false, accepted = false;
   std::u16string line, column;
   std::int32_t length = 0;
   for (std::int32_t i = 0; i < records.Count(); ++i) {
@@ -47,7 +47,6 @@ void TestParseStep(TestWindowView& window, bool& running) {
       length = record->TextLength;
     }
     if (record->IsError()) message = u"There was a parse error.";
-    if (record->ParseComplete) complete = true;
     if (record->Action == TestParseActionAccept) accepted = true;
   }
   if (accepted) {
@@ -61,7 +60,7 @@ void TestParseStep(TestWindowView& window, bool& running) {
     window.SetMessage(message);
   }
   window.SetTab(kTabActions);
-  if (complete) running = false;
+  if (TestGrammar::StepEndsRun(records)) running = false;
 }
 
 void DoParse(TestWindowView& window, bool& running) {
@@ -76,7 +75,6 @@ void DoParse(TestWindowView& window, bool& running) {
   auto shownAt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   while (true) {
     const TestParseItemList records = TestGrammar::ParseStep();
-    bool complete = records.Count() == 0;
     for (std::int32_t i = 0; i < records.Count(); ++i) {
       const TestParseItemPtr record = records.Member(i);
       TestGrammar::AddParseItem(record);
@@ -89,9 +87,8 @@ void DoParse(TestWindowView& window, bool& running) {
         }
       }
       if (record->Action == TestParseActionAccept) accepted = true;
-      if (record->ParseComplete) complete = true;
     }
-    if (complete) break;
+    if (TestGrammar::StepEndsRun(records)) break;
     Hooks::Yield();
     if (stopParseAll) {
       TestParseAbort(window, running);
