@@ -154,12 +154,9 @@ bool SaveTestFileLog(std::u16string_view path, const TestParseFileList& results)
 }
 
 std::u16string DefaultTestLogName(std::u16string_view grammarFile, std::chrono::year_month_day date) {
-  const auto two = [](unsigned v) { return Utility::PadLeft(Text::FromInt(v), 2); };
-  std::u16string month = two(static_cast<unsigned>(date.month())), day = two(static_cast<unsigned>(date.day()));
-  std::replace(month.begin(), month.end(), u' ', u'0');
-  std::replace(day.begin(), day.end(), u' ', u'0');
+  const auto two = [](unsigned v) { return (v < 10 ? u"0" : u"") + Text::FromInt(v); };
   return Utility::RemoveExtension(grammarFile) + u" - " + Text::FromInt(static_cast<int>(date.year())) + u"-" +
-         month + u"-" + day;
+         two(static_cast<unsigned>(date.month())) + u"-" + two(static_cast<unsigned>(date.day()));
 }
 
 }  // namespace TestGrammar
