@@ -1,9 +1,5 @@
 #include "templates/SkeletonProgram.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
 #include "engine/Hooks.h"
 #include "engine/Text.h"
 #include "engine/Utility.h"
@@ -11,23 +7,12 @@
 #include "shell/BuilderUI.h"
 #include "shell/Dialogs.h"
 #include "templates/ProgramTemplate.h"
+#include "testing/TestFiles.h"
 #include "testing/TestGrammarPaths.h"
 
 namespace SkeletonProgram {
 
 namespace {
-
-bool IsTemplateFile(const std::filesystem::directory_entry& entry) {
-  std::error_code ec;
-  if (!entry.is_regular_file(ec)) return false;
-  const std::u8string extension = entry.path().extension().u8string();
-  return Text::EqualNoCase(Text::FromUtf8(std::string(extension.begin(), extension.end())), u".pgt");
-}
-
-std::u16string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return Text::FromUtf8(std::string(text.begin(), text.end()));
-}
 
 std::u16string_view TrimRightBlanks(std::u16string_view text) {
   while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
@@ -54,12 +39,7 @@ std::u16string TemplatesFolder() { return TestGrammar::PathCombine(Utility::Prog
 
 std::vector<std::u16string> TemplateFiles(std::u16string_view folder) {
   std::vector<std::u16string> names;
-  std::error_code ec;
-  const std::filesystem::path path(Text::ToUtf8(folder.empty() ? std::u16string_view(u".") : folder));
-  for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
-    if (IsTemplateFile(*it)) names.push_back(PathText(it->path().filename()));
-  }
-  std::sort(names.begin(), names.end(), Text::NameLess);
+  TestGrammar::ListTestFiles(folder, u"*.pgt", names);
   for (std::u16string& name : names) name = TestGrammar::PathCombine(std::u16string(folder), name);
   return names;
 }

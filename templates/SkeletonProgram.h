@@ -34,7 +34,7 @@ namespace SkeletonProgram {
 // The program's own templates: the "Templates" folder of the program folder.
 std::u16string TemplatesFolder();
 
-// The template files of folder, full paths in name order.
+// The ordinary, not hidden template files of folder, full paths in name order.
 std::vector<std::u16string> TemplateFiles(std::u16string_view folder);
 
 // The headers of the valid templates of folder, in name order. Busy while it

@@ -84,6 +84,7 @@ TEST_F(SkeletonProgramTest, TemplatesOfAFolderInNameOrderWithTheirHeaders) {
   Put("A.PGT", "##Language Unnamed\r\n");
   Put("c.pgt", "##Template-Name Gamma\r\n##Bogus x\r\n");
   Put("d.txt", "##Template-Name Not a template\r\n");
+  Put(".hidden.pgt", "##Language Hidden\r\n");
   std::filesystem::create_directory(folder_.File("e.pgt"));
   const auto headers = SkeletonProgram::LoadTemplateHeaders(Folder());
   ASSERT_EQ(headers.size(), 2u);
