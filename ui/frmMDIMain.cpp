@@ -35,6 +35,7 @@
 #include "ui/qt/LayoutFrame.h"
 #include "ui/qt/Pictures.h"
 #include "ui/qt/ViewsShell.h"
+#include "ui/qt/WindowRoutines.h"
 #include "yacc/YACCtoVORN.h"
 
 namespace {
@@ -567,22 +568,13 @@ void frmMDIMain::InitializeWindow() {
   const int height = ui.WindowHeight >= 150 ? ui.WindowHeight : 680;
   move(std::max<int>(ui.WindowLeft, 0), std::max<int>(ui.WindowTop, 0));
   resize(width, height);
-  ApplyEditorFont();
+  BuilderUI::ApplyEditorFont(grammar_, grammar_->txtGrammar);
   BuilderUI::NewGrammarText(u"");
   grammarSub_->show();
   mdiArea->setActiveSubWindow(grammarSub_);
   if (BuilderUI::State().ShowTips) ShowWindow(u"frmTip", true);
 }
 
-void frmMDIMain::ApplyEditorFont() {
-  BuilderUI::RefreshRecentFilesMenu();
-  const BuilderUI::UIState& ui = BuilderUI::State();
-  QFont font(ui.EditorFontName.empty() ? QStringLiteral("Courier New") : QtText::ToQString(ui.EditorFontName));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(ui.EditorFontSize > 0 ? ui.EditorFontSize : 9);
-  font.setBold(ui.EditorFontBold);
-  grammar_->txtGrammar->setFont(font);
-}
 
 void frmMDIMain::FileExit() {
   if (!BuilderUI::QuerySaveChanges()) return;

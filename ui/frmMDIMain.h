@@ -61,7 +61,6 @@ class frmMDIMain : public QMainWindow, public BuilderUI::ShellWindows {
   // Loads (when needed), fills with state and shows a tool window.
   void ShowToolWindow(std::u16string_view name, std::int32_t state, bool toFront);
   // Sets the editor font from the settings and refreshes the recent files.
-  void ApplyEditorFont();
 
   // --- ShellWindows
   void RefreshMainControls() override;

@@ -119,8 +119,12 @@ void ApplyEditorFont(QWidget* grammarWindow, QWidget* editor) {
     RefreshRecentFilesMenu();
     if (grammarWindow != nullptr) grammarWindow->setEnabled(false);
     const UIState& state = State();
-    SetControlFont(editor, QString::fromStdU16String(state.EditorFontName), state.EditorFontSize,
-                   state.EditorFontBold);
+    // A settings file with an empty name or size still gives the editor its
+    // default font.
+    SetControlFont(editor,
+                   state.EditorFontName.empty() ? QStringLiteral("Courier New")
+                                                : QString::fromStdU16String(state.EditorFontName),
+                   state.EditorFontSize > 0 ? state.EditorFontSize : 9, state.EditorFontBold);
     if (grammarWindow != nullptr) grammarWindow->setEnabled(true);
   } catch (...) {
     if (grammarWindow != nullptr) grammarWindow->setEnabled(true);
