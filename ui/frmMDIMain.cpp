@@ -44,14 +44,6 @@ constexpr const char16_t* kModule = u"Form MDI Main";
 
 QIcon Picture(const char* key) { return ProgramPicture(QString::fromLatin1(key)); }
 
-QFont FooterFont(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setBold(bold);
-  return font;
-}
-
 }  // namespace
 
 frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
@@ -434,11 +426,11 @@ void frmMDIMain::BuildFooter() {
   lblStateTitle = new QLabel(QStringLiteral("Title"), LayoutFooter);
   lblStateTitle->setObjectName(QStringLiteral("lblStateTitle"));
   lblStateTitle->setTextFormat(Qt::PlainText);
-  lblStateTitle->setFont(FooterFont(true));
+  lblStateTitle->setFont(BuilderUI::SmallFont(QStringLiteral("Arial"), true));
   lblStateDescription = new QLabel(QStringLiteral("Description"), LayoutFooter);
   lblStateDescription->setObjectName(QStringLiteral("lblStateDescription"));
   lblStateDescription->setTextFormat(Qt::PlainText);
-  lblStateDescription->setFont(FooterFont(false));
+  lblStateDescription->setFont(BuilderUI::SmallFont(QStringLiteral("Arial")));
   for (QLabel* label : {lblStateTitle, lblStateDescription}) label->resize(label->sizeHint());
 
   tbNext = new QToolBar(LayoutFooter);
