@@ -110,8 +110,7 @@ std::u16string ShapeText(const RuleShape& shape) {
 }
 
 std::u16string RuleShapeText(const Rule& rule) {
-  const Symbol* head = rule.RuleNonterminal().get();
-  std::u16string out = u"<" + (head ? head->Name() : std::u16string()) + u"> ::=";
+  std::u16string out = rule.NameText() + u" ::=";
   for (std::int32_t i = 0; i < rule.SymbolCount(); ++i) {
     const SymbolPtr s = rule.Symbols(i);
     out += u" " + (s ? s->Name() : std::u16string());
