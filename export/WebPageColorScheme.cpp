@@ -163,14 +163,10 @@ std::optional<WebPageColorScheme> ParseSchemeFile(std::u16string_view text) {
 }
 
 std::optional<WebPageColorScheme> ReadSchemeFile(std::u16string_view fileName) {
-  TextStream stream;
-  if (!stream.OpenFile(fileName, TextStreamModeRead, TextStreamCharTypeAnsi8, true)) return std::nullopt;
   std::u16string text;
-  while (!stream.IsEOF()) {
-    text += stream.ReadLine();
-    text += u"\r\n";
-  }
-  stream.CloseFile();
+  // A file that cannot be opened leaves no text, and a text without a name
+  // is no scheme; a read that fails part way keeps the lines read so far.
+  ReadTextFileLines(fileName, text);
   auto scheme = ParseSchemeFile(text);
   if (scheme) scheme->FileName = fileName;
   return scheme;
