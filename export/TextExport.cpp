@@ -3,6 +3,7 @@
 #include "engine/Text.h"
 #include "engine/TextStream.h"
 #include "export/TableText.h"
+#include "export/Tools.h"
 #include "testing/TestGrammar.h"
 #include "ui/PrinterControl.h"
 
@@ -39,14 +40,14 @@ void WriteGrammarText(TextStream& stream, std::u16string_view text) {
 
 std::u16string ReadLayoutOptions(std::u16string_view markerText, std::u16string_view paddingText,
                                  Options& options) {
-  const auto first = markerText.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos) {
+  const std::u16string_view marker = Tools::TrimSpaces(markerText);
+  if (marker.empty()) {
     return u"Please specify a character to mark the cursor position for LALR productions.";
   }
   const double padding = PrinterControl::RoundHalfEven(Text::LeadingNumber(paddingText));
   if (!(padding >= 1)) return u"The value of the column padding must be at least 1 character.";
   if (padding > 32767) return u"The value of the column padding must be at most 32767 characters.";
-  options.Marker = std::u16string(markerText.substr(first, markerText.find_last_not_of(u' ') - first + 1));
+  options.Marker = std::u16string(marker);
   options.Padding = static_cast<std::int32_t>(padding);
   return u"";
 }

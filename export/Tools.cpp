@@ -101,6 +101,12 @@ std::vector<std::u16string> UniqueNames(const std::vector<std::u16string>& natur
   return names;
 }
 
+std::u16string_view TrimSpaces(std::u16string_view text) {
+  const auto first = text.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
 bool IsIdentifierText(std::u16string_view text) {
   for (char16_t c : text) {
     if (!IsIdentifierChar(c)) return false;
@@ -133,9 +139,8 @@ std::u16string ProperCase(std::u16string_view text) {
 
 std::u16string SymbolToIdentifier(std::u16string_view name, std::int32_t caseMode,
                                   std::u16string_view spaceReplacement, bool dropDashes) {
-  const auto first = name.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos) return {};
-  name = name.substr(first, name.find_last_not_of(u' ') - first + 1);
+  name = TrimSpaces(name);
+  if (name.empty()) return {};
 
   std::u16string out;
   out.reserve(name.size() * 2);

@@ -23,6 +23,9 @@ enum CaseMode : std::int32_t {
   kCaseProper = 3,  // ProperCase below
 };
 
+// The text without the spaces at both ends (tabs are kept).
+std::u16string_view TrimSpaces(std::u16string_view text);
+
 // True when every character of text is an identifier character (so also for "").
 bool IsIdentifierText(std::u16string_view text);
 

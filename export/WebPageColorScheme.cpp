@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/TextStream.h"
 #include "engine/Utility.h"
+#include "export/Tools.h"
 #include "shell/ErrorReporter.h"
 #include "testing/TestGrammarPaths.h"
 #include "ui/PrinterControl.h"
@@ -43,12 +44,6 @@ constexpr ColourField kFields[] = {
 
 std::u16string KeyLine(std::u16string_view key, std::u16string_view value) {
   return Utility::PadRight(key, 24) + u"= " + std::u16string(value) + u"\r\n";
-}
-
-std::u16string TrimBlanks(std::u16string_view text) {
-  const auto first = text.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos) return {};
-  return std::u16string(text.substr(first, text.find_last_not_of(u' ') - first + 1));
 }
 
 std::vector<std::filesystem::path> SchemeFiles(const std::u16string& folder) {
@@ -97,7 +92,7 @@ std::int32_t ParseRGB(std::u16string_view text) {
   std::int32_t shift = 1;
   for (const auto& part : parts) {
     // The whole part must be one number.
-    std::string digits = Text::ToUtf8(TrimBlanks(part));
+    std::string digits = Text::ToUtf8(Tools::TrimSpaces(part));
     if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
     double value = 0;
     const char* end = digits.data() + digits.size();
@@ -142,8 +137,8 @@ std::optional<WebPageColorScheme> ParseSchemeFile(std::u16string_view text) {
     } else {
       const auto eq = line.find(u'=');
       if (eq != std::u16string_view::npos && eq > 0) {
-        const std::u16string key = Text::Upper(TrimBlanks(line.substr(0, eq)));
-        const std::u16string value = TrimBlanks(line.substr(eq + 1));
+        const std::u16string key = Text::Upper(Tools::TrimSpaces(line.substr(0, eq)));
+        const std::u16string value(Tools::TrimSpaces(line.substr(eq + 1)));
         if (key == u"NAME") {
           scheme.Name = value;
         } else if (key == u"COMMENT") {
@@ -194,7 +189,7 @@ std::u16string SaveFolder() {
 
 std::u16string SchemeFilePath(std::u16string_view folder, std::u16string_view name) {
   const std::u16string safe = TestGrammar::SafeFileName(name);
-  if (TrimBlanks(safe).empty()) return {};
+  if (Tools::TrimSpaces(safe).empty()) return {};
   return std::u16string(folder) + u"/" + safe + u".ini";
 }
 

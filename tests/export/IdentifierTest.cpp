@@ -114,6 +114,19 @@ TEST(ProperCase, StartsWordsOnlyAtBlanks) {
   }
 }
 
+TEST(TrimSpaces, RemovesOnlySpacesAtBothEnds) {
+  const struct {
+    std::u16string text, expected;
+  } cases[] = {
+      {u"  a b  ", u"a b"}, {u"x", u"x"},        {u"   ", u""},
+      {u"", u""},           {u"\ta\t", u"\ta\t"}, {u" \t a \t ", u"\t a \t"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.text));
+    EXPECT_EQ(Tools::TrimSpaces(c.text), c.expected);
+  }
+}
+
 TEST(IsIdentifierText, AcceptsOnlyAsciiLettersDigitsAndUnderscore) {
   const struct {
     std::u16string text;
