@@ -93,10 +93,11 @@ inline GrammarText Generate(int verbs, int objects, int statementsPerVerb, int t
   return g;
 }
 
+// The rules of the large grammar itself.
+inline GrammarText LargeGrammar() { return Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600); }
+
 // Fills the engine's symbol and rule tables with the large grammar.
-inline void LoadLargeGrammar() {
-  lalrtest::LoadRules(Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600).rules, "Program");
-}
+inline void LoadLargeGrammar() { lalrtest::LoadRules(LargeGrammar().rules, "Program"); }
 
 // The large grammar's LR states, built once for a whole benchmark run; the
 // build log then holds what that build wrote.

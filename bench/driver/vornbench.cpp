@@ -66,8 +66,6 @@ GrammarText Stress() {
   return g;
 }
 
-GrammarText Large() { return largegrammar::Generate(40, 30, 14, 50, 90, 16, 5, 200, 950, 600); }
-
 bool IsWord(const std::string& t) {
   return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
 }
@@ -133,7 +131,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int WriteGrammar(const std::string& which, const std::string& dir) {
   GrammarText g;
-  if (which == "large") g = Large();
+  if (which == "large") g = largegrammar::LargeGrammar();
   else if (which == "stress") g = Stress();
   else return 2;
   const bool ok = WriteFile(dir + "/" + which + ".grm", GrmText(g, which)) && WriteFile(dir + "/" + which + ".y", YaccText(g));
