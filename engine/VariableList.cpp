@@ -1,6 +1,5 @@
 #include "engine/VariableList.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
