@@ -109,11 +109,7 @@ frmTestFilesWizard::frmTestFilesWizard(QWidget* parent) : QDialog(parent) {
   picSideGraphic->setObjectName(QStringLiteral("picSideGraphic"));
   BuilderUI::MoveControl(picSideGraphic, 0, 0, 1800, 4800);
   lblTitle = MakeLabel(this, "lblTitle", QString());
-  QFont titleFont(QStringLiteral("Arial"));
-  titleFont.setStyleHint(QFont::SansSerif);
-  titleFont.setPointSize(12);
-  titleFont.setBold(true);
-  lblTitle->setFont(titleFont);
+  lblTitle->setFont(BuilderUI::ControlFont(QStringLiteral("Arial"), 12, true));
   BuilderUI::MoveControl(lblTitle, 2040, 180, 6120, 360);
   lblDescription = MakeLabel(this, "lblDescription", QString());
   lblDescription->setWordWrap(true);
