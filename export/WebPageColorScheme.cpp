@@ -11,6 +11,7 @@
 #include "engine/Utility.h"
 #include "export/Tools.h"
 #include "shell/ErrorReporter.h"
+#include "testing/TestFiles.h"
 #include "testing/TestGrammarPaths.h"
 #include "ui/PrinterControl.h"
 
@@ -44,19 +45,6 @@ constexpr ColourField kFields[] = {
 
 std::u16string KeyLine(std::u16string_view key, std::u16string_view value) {
   return Utility::PadRight(key, 24) + u"= " + std::u16string(value) + u"\r\n";
-}
-
-std::vector<std::filesystem::path> SchemeFiles(const std::u16string& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  const std::filesystem::path dir(Text::ToUtf8(folder));
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fileEc;
-    if (!it->is_regular_file(fileEc)) continue;
-    if (Text::EqualNoCase(Text::FromUtf8(it->path().extension().string()), u".ini")) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
 }
 
 bool CanCreateFileIn(const std::u16string& folder) {
@@ -200,8 +188,10 @@ std::vector<WebPageColorScheme> LoadPresets() {
   std::vector<std::u16string> folders{program};
   if (user != program) folders.push_back(user);
   for (const std::u16string& folder : folders) {
-    for (const auto& file : SchemeFiles(folder)) {
-      if (auto scheme = ReadSchemeFile(folder + u"/" + Text::FromUtf8(file.filename().string()))) {
+    std::vector<std::u16string> files;
+    TestGrammar::ListTestFiles(folder, u"*.ini", files);
+    for (const std::u16string& file : files) {
+      if (auto scheme = ReadSchemeFile(folder + u"/" + file)) {
         schemes.push_back(std::move(*scheme));
       }
     }

@@ -74,7 +74,7 @@ std::u16string SaveFolder();
 std::u16string SchemeFilePath(std::u16string_view folder, std::u16string_view name);
 
 // The built-in scheme, then the schemes of the program's folder, then those
-// of the user's folder, each folder's files by name.
+// of the user's folder, each folder's ordinary, not hidden files by name.
 std::vector<WebPageColorScheme> LoadPresets();
 // The first scheme of that name without regard to case, or nullptr.
 const WebPageColorScheme* FindScheme(const std::vector<WebPageColorScheme>& schemes, std::u16string_view name);

@@ -158,6 +158,7 @@ TEST_F(SchemeFolders, PresetsComeFromBothFoldersAfterTheBuiltInOne) {
   Put(program, "a.ini", "[Alpha]\r\n");
   Put(program, "none.ini", "no name here\r\n");
   Put(program, "other.txt", "[Other]\r\n");
+  Put(program, ".hidden.ini", "[Hidden]\r\n");
   Put(user, "mine.INI", "[Mine]\r\n");
   const auto presets = ColorSchemes::LoadPresets();
   std::vector<std::string> names;
