@@ -239,8 +239,9 @@ void SetDataFolders(std::u16string_view dataHome, std::vector<std::u16string> da
   M().foldersSet = true;
 }
 
-std::u16string DataHome() {
-  if (M().foldersSet) return M().dataHome;
+std::u16string DataHome() { return M().foldersSet ? M().dataHome : EnvironmentDataHome(); }
+
+std::u16string EnvironmentDataHome() {
   if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/') {
     return Text::FromUtf8(dataHome);
   }

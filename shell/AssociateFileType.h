@@ -48,6 +48,9 @@ std::u16string QuoteExecArgument(std::u16string_view programPath);
 // the environment, or these when set (tests).
 void SetDataFolders(std::u16string_view dataHome, std::vector<std::u16string> dataDirs);
 std::u16string DataHome();
+// The user's data folder of the environment: $XDG_DATA_HOME when it is an
+// absolute path, else ~/.local/share; "" when neither is known.
+std::u16string EnvironmentDataHome();
 
 // The MIME type the databases (globs2, then globs, of DataHome() and each
 // data folder) give "*." + extension, compared without regard to case; ""

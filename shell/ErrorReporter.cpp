@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -22,6 +21,7 @@
 #include "engine/Text.h"
 #include "engine/Utility.h"
 #include "engine/VORNParser.h"
+#include "shell/AssociateFileType.h"
 #include "shell/Product.h"
 
 namespace Tools {
@@ -110,14 +110,8 @@ std::u16string ProgramFolder() { return F().program.empty() ? Utility::ProgramFo
 
 std::u16string UserDataFolder() {
   if (!F().userData.empty()) return F().userData;
-  std::u16string base;
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/') {
-    base = Text::FromUtf8(dataHome);
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-    base = Text::FromUtf8(home) + u"/.local/share";
-  } else {
-    return {};
-  }
+  const std::u16string base = AssociateFileType::EnvironmentDataHome();
+  if (base.empty()) return {};
   return base + u"/" + Builder::ProductName();
 }
 
