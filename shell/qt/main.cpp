@@ -62,9 +62,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<frmMDIMain> main = Program::Start(dialogs, options);
   if (main) {
     BuilderUI::RunGuarded(u"BuilderUI", u"Main", true, [] {
-      const std::u16string program = QtText::FromQString(QCoreApplication::applicationFilePath());
-      AssociateFileType::RegisterFileType(u"grm", u"VORN.Grammar", u"VORN Grammar File", program);
-      AssociateFileType::RegisterFileType(u"cgt", u"VORN.CGT", u"VORN Compiled Grammar Tables File", program);
+      AssociateFileType::RegisterProgramFileTypes(QtText::FromQString(QCoreApplication::applicationFilePath()));
     });
   }
   // With the main window up, it ends the program when it unloads; after a
