@@ -21,8 +21,6 @@
 
 #include "compiler/BuildChain.h"
 #include "compiler/Builder.h"
-#include "compiler/BuilderDFA.h"
-#include "compiler/BuilderLALR.h"
 #include "compiler/FAConstruction.h"
 #include "compiler/Grammar.h"
 #include "compiler/LRConstruction.h"
